@@ -6,12 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +20,7 @@
 #include "Etat.h"
 #include "FichierReussites.h"
 #include "ImpressionReussites.h"
+#include "OperationsFichiers.h"
 #include "PlateformeScriptee.h"
 #include "Profil.h"
 #include "Windows1252.h"
@@ -56,36 +55,14 @@ void creerDossier(const QByteArray& chemin)
         std::abort();
 }
 
-// Everything under an open folder, removed by its bytes.
-void viderDossier(int fd)
-{
-    DIR* d = ::fdopendir(fd);
-    if (!d) {
-        ::close(fd);
-        return;
-    }
-    while (const dirent* e = ::readdir(d)) {
-        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
-            continue;
-        const int sous = ::openat(::dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (sous >= 0) {
-            viderDossier(sous);
-            ::unlinkat(::dirfd(d), e->d_name, AT_REMOVEDIR);
-        } else {
-            ::unlinkat(::dirfd(d), e->d_name, 0);
-        }
-    }
-    ::closedir(d);
-}
-
 // A temporary folder of the bench: QTemporaryDir removes through Qt, which spells names in
-// UTF-8 only; what the bench made in it goes first by its bytes.
+// UTF-8 only; the bench's own folder goes by its entries' bytes.
 struct DossierBanc {
     QTemporaryDir dossier;
     ~DossierBanc()
     {
         if (dossier.isValid())
-            viderDossier(::open(QFile::encodeName(dossier.path()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            SupprimerDossier(dossier.path());
     }
     QString path() const { return dossier.path(); }
 };
