@@ -88,8 +88,12 @@ void remplacerListees(const QString& chemin, LignesListees& aTraiter, const QStr
         if (accepter && lignes.isEmpty()) {
             if (!supprimerFichier(reel))
                 throw ErreurES(chemin);
-        } else if (!ecrireLignesSansErreur(reel, lignes)) {
-            throw ErreurES(chemin);
+        } else {
+            QString texte;
+            for (const QString& l : lignes)
+                texte += l + QStringLiteral("\r\n");
+            if (!ecrireFichierEntier(reel, encoderFichierComme(texte, avant)))
+                throw ErreurES(chemin);
         }
         return;
     }

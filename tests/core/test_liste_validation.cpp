@@ -222,7 +222,8 @@ TEST(ListeValidation, CeQuiArrivePendantLaValidationResteEnAttente)
         // Léa proposes her cat again and a mouse; Inès, not listed, proposes a wolf. The teacher
         // corrects the dog and retypes Tom's header as Inès's.
         ajouterItems(s.chemin(aValider + "CM1/Léa_AValider.txt"), {"un chat|cat", "une souris|mouse"});
-        s.ecrireLignes(aValider + "CM1/Inès_AValider.txt", {"un loup|wolf"});
+        // Saved by a Linux editor, in UTF-8, with a character Windows-1252 has not.
+        s.ecrireOctets(aValider + "CM1/Inès_AValider.txt", "un loup \xE2\x86\x92 wolf|wolf\r\n");
         liste = {g("CM1"), e("Léa"), "un chat|cat", "un chien|dogs", e("Inès"), "le foot|football"};
         appliquerOperations(analyserListeValidation(liste, racine, accepter), listees);
 
@@ -231,12 +232,12 @@ TEST(ListeValidation, CeQuiArrivePendantLaValidationResteEnAttente)
             EXPECT_EQ(s.lireOctets(perso + "CM1/Léa.txt"), octetsLignes({"un chat|cat", "un chien|dogs"}));
             EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"), octetsLignes({"un chat|cat", "une souris|mouse"}));
             EXPECT_EQ(s.lireOctets(perso + "CM1/Inès.txt"), octetsLignes({"le foot|football"}));
-            EXPECT_EQ(s.lireOctets(aValider + "CM1/Inès_AValider.txt"), octetsLignes({"un loup|wolf"}));
+            EXPECT_EQ(s.lireOctets(aValider + "CM1/Inès_AValider.txt"), "un loup \xE2\x86\x92 wolf|wolf\r\n");
         } else {
             EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"),
                       octetsLignes({"un chat|cat", "un chien|dogs", "un chat|cat", "une souris|mouse"}));
             EXPECT_EQ(s.lireOctets(aValider + "CM1/Inès_AValider.txt"),
-                      octetsLignes({"le foot|football", "un loup|wolf"}));
+                      QByteArray("le foot|football\r\nun loup \xE2\x86\x92 wolf|wolf\r\n"));
         }
     }
 }
