@@ -16,8 +16,8 @@ QString FichierReussites();
 // lost: set apart while another file is loaded, they are made again on the table when their own
 // file is loaded again in the run, for its next save.
 void ChargerReussites();
-// The pupil of that successes file was deleted: nothing of theirs in memory is saved any more,
-// neither the table in hand nor changes set apart.
+// The pupil of that successes file (the entry its name opens) was deleted: nothing of theirs in
+// memory is saved any more, neither the table in hand nor changes set apart.
 void OublierReussites(const QString& fichier);
 
 enum class Enregistrement {

@@ -388,3 +388,56 @@ TEST(Reussites, NomDuVerrouPrisParAutreChose)
         ::unlink(verrou.constData());
     }
 }
+
+TEST(Reussites, ChangementsGardesParFichierQuelleQueSoitLaCasse)
+{
+    // Two pupils of one group whose names differ only in case have files of their own: the
+    // changes that a failed save of one kept go with her next save, never into the other's file,
+    // and the deletion of one drops only hers.
+    struct SansPanne {
+        ~SansPanne() { injecterPanneEcriture(nullptr); }
+    } sansPanne;
+    auto echouer = [] {
+        injecterPanneEcriture([](EtapeEcriture e) { return e == EtapeEcriture::Creation; });
+        EXPECT_THROW((void)EnregistrerReussites(), ErreurES);
+        injecterPanneEcriture(nullptr);
+    };
+    Seance s(false);
+    for (const auto& [une, autre] : {std::pair<QString, QString>("Lea", "LEA"), {"Léa", "LÉA"}}) {
+        SCOPED_TRACE(une.toStdString());
+        const QString fichierUne = "CM1/" + une + "_OBV_Reussites.txt", fichierAutre = "CM1/" + autre + "_OBV_Reussites.txt";
+        s.ecrireLignes(fichierUne, {});
+        s.ecrireLignes(fichierAutre, {});
+
+        eleve(s, "CM1", une);
+        ChargerReussites();
+        CompterReussite(QStringLiteral("chat"));
+        echouer();
+        eleve(s, "CM1", autre);
+        ChargerReussites();
+        CompterReussite(QStringLiteral("chien"));
+        EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+        EXPECT_EQ(s.lireOctets(fichierAutre), octetsLignes({"chien|1"}));
+        eleve(s, "CM1", une);
+        ChargerReussites();
+        EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+        EXPECT_EQ(s.lireOctets(fichierUne), octetsLignes({"chat|1"}));
+
+        // The other's save fails, the first signs in and hers fails too; the other is deleted.
+        eleve(s, "CM1", autre);
+        ChargerReussites();
+        CompterReussite(QStringLiteral("loup"));
+        echouer();
+        eleve(s, "CM1", une);
+        ChargerReussites();
+        CompterReussite(QStringLiteral("ours"));
+        echouer();
+        OublierReussites(s.chemin(fichierAutre));
+        EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+        EXPECT_EQ(s.lireOctets(fichierUne), octetsLignes({"chat|1", "ours|1"}));
+        eleve(s, "CM1", autre);
+        ChargerReussites();
+        EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+        EXPECT_EQ(s.lireOctets(fichierAutre), octetsLignes({"chien|1"}));
+    }
+}
