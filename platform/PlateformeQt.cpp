@@ -378,11 +378,7 @@ QString PlateformeQt::dossierProgramme()
 
 QString PlateformeQt::dossierCourant()
 {
-    QByteArray d(PATH_MAX, Qt::Uninitialized);
-    if (!::getcwd(d.data(), static_cast<size_t>(d.size())))
-        return QDir::currentPath();
-    d.truncate(static_cast<qsizetype>(std::strlen(d.constData())));
-    return cheminDepuisOctets(d);
+    return dossierCourantSysteme();
 }
 
 bool PlateformeQt::changerDossier(const QString& chemin)
