@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -407,6 +408,9 @@ public:
         eArbre->setModel(modele_);
         eArbre->setHeaderHidden(true);
         eArbre->setUniformRowHeights(true);
+        // Long names are scrolled to, not cut.
+        eArbre->header()->setStretchLastSection(false);
+        eArbre->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
         eArbre->setMinimumSize(360, 300);
         disposition->addWidget(eArbre);
         // A folder opened by the user is read then.
