@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -294,6 +293,9 @@ public:
             return {};
         if (role == Qt::DisplayRole)
             return noeud(i)->nom;
+        // The whole path, for a name too long for the tree.
+        if (role == Qt::ToolTipRole)
+            return noeud(i)->chemin;
         if (role == Qt::DecorationRole)
             return icone_;
         return {};
@@ -408,10 +410,7 @@ public:
         eArbre->setModel(modele_);
         eArbre->setHeaderHidden(true);
         eArbre->setUniformRowHeights(true);
-        // Long names are scrolled to, not cut.
-        eArbre->header()->setStretchLastSection(false);
-        eArbre->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        eArbre->setMinimumSize(360, 300);
+        eArbre->setMinimumSize(420, 300);
         disposition->addWidget(eArbre);
         // A folder opened by the user is read then.
         connect(eArbre, &QTreeView::expanded, modele_, [this](const QModelIndex& i) { modele_->fetchMore(i); });
