@@ -730,6 +730,14 @@ bool creerFichiersVides(const QStringList& chemins, QString& echec)
     return true;
 }
 
+bool estExecutable(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return false;
+    const QByteArray c = cheminSysteme(chemin);
+    return genreFichierDans(AT_FDCWD, c) == GenreFichier::Regulier && ::access(c.constData(), X_OK) == 0;
+}
+
 bool creerDossiers(const QString& chemin)
 {
     if (chemin.isEmpty())

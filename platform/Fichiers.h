@@ -17,6 +17,9 @@ GenreFichier genreFichier(const QString& chemin);
 // The same for a name in the file system's bytes, relative to an open folder (or AT_FDCWD).
 GenreFichier genreFichierDans(int dossier, const QByteArray& nom);
 
+// A regular file that this user may run, links followed.
+bool estExecutable(const QString& chemin);
+
 // The largest file ever read, far above any real classroom file (exercise, results, settings):
 // a larger one is refused at once instead of freezing the program while it fills the memory.
 constexpr qint64 tailleMaximaleLecture = 64 * 1024 * 1024;
