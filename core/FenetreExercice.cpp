@@ -1,6 +1,6 @@
 #include "FenetreExercice.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 #include "Bruitage.h"
 #include "Deroulement.h"
@@ -55,7 +55,7 @@ QString fichierIniDepuisArguments(const QStringList& arguments)
         return parDefaut;
     const QString argument = arguments.first();
     if (existeFichier(argument))
-        return QFileInfo(resoudreChemin(argument)).absoluteFilePath();
+        return QDir::cleanPath(resoudreChemin(argument));
     afficherBoite(QStringLiteral("Le fichier INI passé en paramètre (") + argument + QStringLiteral(") est introuvable"),
                   TypeBoite::Avertissement);
     return parDefaut;

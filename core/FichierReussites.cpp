@@ -21,16 +21,17 @@ namespace {
 
 // The changes that a failed save could not write, by file, while another file's table is in
 // hand: written by the next save of their own file in the run, never by another pupil's.
-QHash<QString, TableDesReussites>& enAttente()
+QHash<QByteArray, TableDesReussites>& enAttente()
 {
-    static QHash<QString, TableDesReussites> tables;
+    static QHash<QByteArray, TableDesReussites> tables;
     return tables;
 }
 
-// Names found without regard to case, as the files are.
-QString cleAttente(const QString& fichier)
+// The entry that the name opens, by its bytes: "Lea" and "LEA" of one group each have a file of
+// their own, and a name spelt in another case still finds the one entry that it opens.
+QByteArray cleAttente(const QString& fichier)
 {
-    return plierNom(QDir::cleanPath(cheminAbsolu(fichier)));
+    return cheminSysteme(QDir::cleanPath(cheminAbsolu(fichier)));
 }
 
 void reprendreEnAttente(TableDesReussites& table)
@@ -69,7 +70,7 @@ void ChargerReussites()
 
 void OublierReussites(const QString& fichier)
 {
-    const QString cle = cleAttente(fichier);
+    const QByteArray cle = cleAttente(fichier);
     enAttente().remove(cle);
     TableDesReussites& table = etat.TableReussites;
     if (!table.fichierSource.isEmpty() && cleAttente(table.fichierSource) == cle)

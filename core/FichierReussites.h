@@ -16,8 +16,8 @@ QString FichierReussites();
 // lost: set apart while another file is loaded, they are made again on the table when their own
 // file is loaded again in the run, for its next save.
 void ChargerReussites();
-// The pupil of that successes file was deleted: nothing of theirs in memory is saved any more,
-// neither the table in hand nor changes set apart.
+// The pupil of that successes file (the entry its name opens) was deleted: nothing of theirs in
+// memory is saved any more, neither the table in hand nor changes set apart.
 void OublierReussites(const QString& fichier);
 
 enum class Enregistrement {
@@ -27,12 +27,12 @@ enum class Enregistrement {
 // Writes this run's changes of etat.TableReussites into the file it was loaded from, as that
 // file is now: under a lock shared with every other instance (another machine signed in as the
 // same pupil), the file is read again, the changes are made on it (new rows at the end) and it is
-// rewritten; the table is then the file's. Where no lock can be had (a read-only folder, junk at
-// its name that cannot be set aside, a share without locks) the save goes on without one. Nothing
-// is written for the guest, nor when the file is gone (the pupil was deleted). Raises the
-// input/output error, the file untouched, when the file is no longer a regular file or cannot be
-// read, when another instance held the lock for its whole delay, or when the write fails; the
-// changes then stay in the table, also across the sign-in of another pupil (see
+// rewritten; the table is then the file's. Where no lock file can be made (a folder that takes no
+// new file) or the share has no locks, the save goes on without one. Nothing is written for the
+// guest, nor when the file is gone (the pupil was deleted). Raises the input/output error, the
+// file untouched, when the file is no longer a regular file or cannot be read, when the lock
+// could not be had (another instance held it for its whole delay, a full disk), or when the
+// write fails; the changes then stay in the table, also across the sign-in of another pupil (see
 // ChargerReussites), and the next save of the same file in the run writes them.
 [[nodiscard]] Enregistrement EnregistrerReussites();
 // What the user is told when the backup was put back, and its title.

@@ -34,6 +34,72 @@ QString retirerTout(const QString& texte, const QString& motif)
     return r;
 }
 
+// The lines less those listed, each listed line taking away one equal line: what was added
+// since the listing, in the file's order.
+QStringList sansLesListees(const QStringList& lignes, const QStringList& listees)
+{
+    QHash<QString, int> aRetirer;
+    for (const QString& l : listees)
+        ++aRetirer[l];
+    QStringList r;
+    for (const QString& l : lignes) {
+        const auto it = aRetirer.find(l);
+        if (it != aRetirer.end() && *it > 0)
+            --*it;
+        else
+            r.append(l);
+    }
+    return r;
+}
+
+// How often a pending file that keeps changing under an editor is read again before giving up.
+constexpr int essaisEnAttente = 20;
+
+// A pending file, under the lock that the pupils' additions take: the lines listed from it
+// taken away, the lines given written in front of what is left. Accepting (no lines given),
+// the file is deleted when nothing is left.
+void remplacerListees(const QString& chemin, LignesListees& aTraiter, const QStringList& devant, bool accepter)
+{
+    const QString reel = resoudreChemin(chemin);
+    const VerrouFichier verrou(reel);
+    if (!verrou.pris())
+        throw ErreurES(chemin);
+    const QStringList listees = aTraiter.take(reel);
+    for (int essai = 0; essai < essaisEnAttente; ++essai) {
+        QByteArray avant;
+        const bool present = lireFichierRegulier(reel, avant);
+        if (!present) {
+            const GenreFichier genre = genreFichier(reel);
+            if (genre == GenreFichier::Regulier || (genre != GenreFichier::Absent && !accepter))
+                throw ErreurES(chemin);
+            if (accepter)
+                return; // nothing listed can be taken from what is no file
+        }
+        const QStringList lues = decouperLignes(decoderFichier(avant));
+        const QStringList reste = sansLesListees(lues, listees);
+        if (present && devant.isEmpty() && reste.size() == lues.size())
+            return; // nothing of it was listed: the file stays as the pupil left it
+        const QStringList lignes = devant + reste;
+        // An editor may replace the file by a rename that takes no lock: it is changed only while
+        // it still holds what was read.
+        QByteArray encore;
+        if (lireFichierRegulier(reel, encore) != present || encore != avant)
+            continue;
+        if (accepter && lignes.isEmpty()) {
+            if (!supprimerFichier(reel))
+                throw ErreurES(chemin);
+        } else {
+            QString texte;
+            for (const QString& l : lignes)
+                texte += l + QStringLiteral("\r\n");
+            if (!ecrireFichierEntier(reel, encoderFichierComme(texte, avant)))
+                throw ErreurES(chemin);
+        }
+        return;
+    }
+    throw ErreurES(chemin);
+}
+
 } // namespace
 
 QString debutEnteteGroupe()
@@ -77,7 +143,7 @@ QStringList groupesAValider(const QString& racine)
     return r;
 }
 
-void ajouterSectionGroupe(const QString& racine, const QString& groupe, QStringList& liste)
+void ajouterSectionGroupe(const QString& racine, const QString& groupe, QStringList& liste, LignesListees& listees)
 {
     liste.append(enteteGroupeValidation(groupe));
     const QString dossier = DossierItemsAValider(racine) + groupe;
@@ -85,7 +151,10 @@ void ajouterSectionGroupe(const QString& racine, const QString& groupe, QStringL
         return;
     for (const QString& f : listerEntrees(dossier, QLatin1Char('*') + suffixeAValider, GenreEntree::Fichiers)) {
         liste.append(enteteEleveValidation(retirerTout(f, suffixeAValider)));
-        liste.append(lireLignes(joindreChemin(dossier, f)));
+        const QString chemin = joindreChemin(dossier, f);
+        const QStringList lignes = lireLignes(chemin);
+        liste.append(lignes);
+        listees[resoudreChemin(chemin)] += lignes;
     }
 }
 
@@ -156,22 +225,23 @@ QList<OperationFichier> analyserListeValidation(const QStringList& liste, const 
     return r;
 }
 
-void appliquerOperations(const QList<OperationFichier>& operations)
+void appliquerOperations(const QList<OperationFichier>& operations, const LignesListees& listees)
 {
     for (const OperationFichier& o : operations)
         if (o.genre != OperationFichier::Genre::Supprimer && !existeDossier(QFileInfo(o.chemin).path()))
             throw ErreurES(o.chemin);
+    // Each file's listed lines are dealt with once, even when two headers lead to one file.
+    LignesListees aTraiter = listees;
     for (const OperationFichier& o : operations) {
         switch (o.genre) {
         case OperationFichier::Genre::Ajouter:
             ajouterItems(o.chemin, o.lignes);
             break;
         case OperationFichier::Genre::Reecrire:
-            ecrireLignes(o.chemin, o.lignes);
+            remplacerListees(o.chemin, aTraiter, o.lignes, false);
             break;
         case OperationFichier::Genre::Supprimer:
-            if (existeFichier(o.chemin) && !supprimerFichier(o.chemin))
-                throw ErreurES(o.chemin);
+            remplacerListees(o.chemin, aTraiter, {}, true);
             break;
         }
     }

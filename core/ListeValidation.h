@@ -10,6 +10,7 @@
 //   == Léa==============================
 //   un item de Léa|réponse
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,10 +30,16 @@ bool nomValidationRefuse(const QString& nom);
 // The groups offered: folders of the personal-items folder (no dot in their name), in the file
 // system's order, whose pending folder holds a "*AValider.txt" file.
 QStringList groupesAValider(const QString& racine);
+
+// What a listing read from each pending file, by the file's resolved path: its lines as they
+// were, empty ones included. Pupils go on proposing while the teacher edits: a save takes away
+// from each file only these, so that what was added since stays pending.
+using LignesListees = QHash<QString, QStringList>;
+
 // Appends one group's part of the listing: its header, then for each pending file (file
-// system's order) its pupil header and its lines as they are. A file that cannot be read
-// raises the input/output error; the lines appended before it stay.
-void ajouterSectionGroupe(const QString& racine, const QString& groupe, QStringList& liste);
+// system's order) its pupil header and its lines as they are, which go to listees too. A file
+// that cannot be read raises the input/output error; the lines appended before it stay.
+void ajouterSectionGroupe(const QString& racine, const QString& groupe, QStringList& liste, LignesListees& listees);
 
 // One pupil's section as read back: the item lines under its header, then the selection items.
 // Sections naming the same pupil of the same group (up to case, as their files do) are one.
@@ -47,8 +54,8 @@ QList<SectionValidation> lireListeValidation(const QStringList& liste);
 struct OperationFichier {
     enum class Genre {
         Ajouter,   // appended to the file, created when missing
-        Reecrire,  // the file replaced whole by the lines
-        Supprimer, // the file deleted when present
+        Reecrire,  // the lines listed from the file replaced by these; what else it holds follows
+        Supprimer, // the lines listed from the file taken away; the file deleted when none is left
     };
     Genre genre;
     QString chemin;
@@ -57,11 +64,15 @@ struct OperationFichier {
 };
 
 // What saving the listing does, in order. Accepting: each pupil's items appended to the
-// personal file, then the pending file deleted. Keeping them pending: each pending file
-// rewritten with what the listing holds for that pupil.
+// personal file, then what was listed taken away from the pending file. Keeping them pending:
+// each pending file rewritten with what the listing holds for that pupil, then what the file
+// holds besides the lines listed from it.
 QList<OperationFichier> analyserListeValidation(const QStringList& liste, const QString& racine, bool accepter);
 
-// Carries the operations out through the checked writes. Every target folder is checked first,
-// so that a header naming a group without a folder stops the save before anything is written;
-// a failure raises the input/output error at that step.
-void appliquerOperations(const QList<OperationFichier>& operations);
+// Carries the operations out through the checked writes; listees is what the listing read. A
+// pending file is read again and changed under the lock of its writers: the lines listed from
+// it are taken away, each once (a pupil may propose the same line again), and every other line
+// stays pending after the ones written; a file that was not listed loses nothing. Every target
+// folder is checked first, so that a header naming a group without a folder stops the save
+// before anything is written; a failure raises the input/output error at that step.
+void appliquerOperations(const QList<OperationFichier>& operations, const LignesListees& listees);

@@ -1,7 +1,6 @@
 #include "Parametres.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "Chemins.h"
 #include "Plateforme.h"
@@ -158,8 +157,7 @@ void appliquerLignesParametres(const QStringList& lignes, LectureParametres& lec
                                                      : cheminDossier(valeur);
             if (existeDossier(dossier)) {
                 // Kept absolute: the bank browser changes the current folder later on.
-                QString absolu = QFileInfo(resoudreChemin(dossier)).absoluteFilePath();
-                v.RepertoireBilans = avecBarre(QDir::cleanPath(absolu));
+                v.RepertoireBilans = avecBarre(QDir::cleanPath(resoudreChemin(dossier)));
             } else {
                 message(p.messageBilans);
             }

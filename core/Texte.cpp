@@ -66,6 +66,20 @@ QByteArray encoderFichier(const QString& texte)
     return octets; // a text no file can hold; never read from one
 }
 
+QByteArray encoderFichierComme(const QString& texte, const QByteArray& avant)
+{
+    QByteArrayView v(avant);
+    const bool marque = v.startsWith(marqueOrdre);
+    if (marque)
+        v = v.sliced(3);
+    if (luEnUtf8(v)) {
+        const QByteArray utf8 = (marque ? marqueOrdre : QByteArray()) + texte.toUtf8();
+        if (decoderFichier(utf8) == texte)
+            return utf8;
+    }
+    return encoderFichier(texte);
+}
+
 QStringList decouperLignes(const QString& texte)
 {
     QStringList lignes;

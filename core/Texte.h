@@ -17,6 +17,9 @@ QString decoderFichier(const QByteArray& octets);
 // another text; then the first of: a byte-order mark in front, UTF-8, both, that reads back
 // the same. A Windows-1252 file read and written unchanged keeps its bytes (less a leading mark).
 QByteArray encoderFichier(const QString& texte);
+// The same for a text that replaces a file's bytes: a file that a Linux editor saved in UTF-8
+// stays UTF-8 (its mark kept), so that nothing of it turns into "?".
+QByteArray encoderFichierComme(const QString& texte, const QByteArray& avant);
 // Lines ended by CR LF or LF alone; an end of line at the end of the text opens no line.
 QStringList decouperLignes(const QString& texte);
 

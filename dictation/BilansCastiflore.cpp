@@ -1,7 +1,6 @@
 #include "BilansCastiflore.h"
 
 #include <QComboBox>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextEdit>
@@ -11,6 +10,7 @@
 #include "Etat.h"
 #include "FenetreExercice.h"
 #include "Fiche.h"
+#include "Fichiers.h"
 #include "Plateforme.h"
 
 namespace castiflore {
@@ -68,7 +68,7 @@ void DemarrerEnregistreur(const QString& cheminLogSon)
 {
     if (!cheminLogSon.isEmpty() && existeFichier(cheminLogSon)) {
         const QString programme = resoudreChemin(cheminLogSon);
-        if (QFileInfo(programme).isExecutable())
+        if (estExecutable(programme))
             lancerOuPrevenir(programme);
         else
             ouvrirOuPrevenir(programme);

@@ -105,7 +105,7 @@ void TfValidation::AfficherItemsAValider(const QString& groupe)
 {
     QStringList lignes;
     try {
-        ajouterSectionGroupe(etat.RepertoireExercices, groupe, lignes);
+        ajouterSectionGroupe(etat.RepertoireExercices, groupe, lignes, listees_);
     } catch (const ErreurES&) {
         ajouterALaListe(lignes);
         throw;
@@ -128,8 +128,9 @@ QStringList TfValidation::lignesListe() const
 
 void TfValidation::EnregistrerListeValidation(bool accepter)
 {
-    appliquerOperations(analyserListeValidation(lignesListe(), etat.RepertoireExercices, accepter));
+    appliquerOperations(analyserListeValidation(lignesListe(), etat.RepertoireExercices, accepter), listees_);
     RichEdit1->clear();
+    listees_.clear();
     TrierItemsPersos();
 }
 

@@ -5,6 +5,7 @@
 // a group change and closing keep it pending, and a save that fails leaves it in the box.
 
 #include "Fiche.h"
+#include "ListeValidation.h"
 
 class QComboBox;
 class QPushButton;
@@ -41,6 +42,8 @@ protected:
 private:
     void ajouterALaListe(const QStringList& lignes);
     int indexListe_ = 0; // the entry of cChoixGroupe that the listing shows
+    // What the listing read from the pending files: a save takes only that away from them.
+    LignesListees listees_;
 };
 
 extern TfValidation* fValidation;

@@ -336,6 +336,16 @@ QString joindreChemin(const QString& dossier, const QString& nom)
     return dossier + QLatin1Char('/') + nom;
 }
 
+QString dossierCourantSysteme()
+{
+    char* d = ::getcwd(nullptr, 0);
+    if (!d)
+        return QString();
+    const QString r = cheminDepuisOctets(d);
+    std::free(d);
+    return r;
+}
+
 QString cheminAbsolu(const QString& chemin)
 {
     if (chemin.isEmpty() || QDir::isAbsolutePath(chemin) || !plateformeInstallee())

@@ -42,6 +42,10 @@ QList<QByteArray> cheminsSystemeJumeaux(const QString& chemin);
 // lead to an existing entry.
 QString cheminCanonique(const QString& chemin);
 
+// The process's own current folder, read from its bytes; empty when it cannot be read (a folder
+// removed since).
+QString dossierCourantSysteme();
+
 // A relative name joined to the platform's current folder; absolute names stay as they are.
 QString cheminAbsolu(const QString& chemin);
 

@@ -19,7 +19,6 @@
 #include <unistd.h>
 
 #include "Chemins.h"
-#include "OperationsFichiers.h"
 
 namespace {
 
@@ -421,22 +420,38 @@ long longueurMaximaleNom(const QByteArray& dossier)
     return maximum > 0 ? maximum : NAME_MAX;
 }
 
-// A hidden name beside the file, made of the file's own bytes, so that every instance finds the
-// same; a name too long for the folder is replaced by its hash.
-QByteArray cheminVerrou(const QString& chemin)
+// The names of a file's lock, in the order every instance tries them: the usual hidden one
+// beside the file, then the others for when something that is no lock stands there. Made of the
+// file's own bytes, so that every instance finds the same; a name too long for the folder is
+// replaced by its hash.
+QList<QByteArray> nomsVerrou(const QString& chemin)
 {
+    constexpr int nombre = 8;
     const QByteArray c = cheminSysteme(chemin);
     const QByteArray dossier = dossierDe(c);
     const QByteArray fichier = c.mid(c.lastIndexOf('/') + 1);
-    QByteArray nom = ".~" + fichier + ".lck";
-    if (nom.size() > longueurMaximaleNom(dossier))
-        nom = ".~" + QByteArray::number(qHash(fichier), 36) + ".lck";
-    return dossier + '/' + nom;
+    const long maximum = longueurMaximaleNom(dossier);
+    QList<QByteArray> noms;
+    for (int rang = 0; rang < nombre; ++rang) {
+        const QByteArray fin = (rang == 0 ? QByteArray() : '.' + QByteArray::number(rang)) + ".lck";
+        QByteArray nom = ".~" + fichier + fin;
+        if (nom.size() > maximum)
+            nom = ".~" + QByteArray::number(qHash(fichier), 36) + fin;
+        noms.append(dossier + '/' + nom);
+    }
+    return noms;
 }
 
 bool memeFichier(const struct stat& a, const struct stat& b)
 {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the name still bears the open file.
+bool nomDe(int fd, const QByteArray& nom)
+{
+    struct stat a, b;
+    return ::fstat(fd, &a) == 0 && ::lstat(nom.constData(), &b) == 0 && memeFichier(a, b);
 }
 
 } // namespace
@@ -448,98 +463,266 @@ void fixerDelaiVerrou(int millisecondes)
 
 namespace {
 
-enum class Essai { Pris, Occupe, SansVerrous };
+// What stands at a lock's name, for this instance.
+enum class Genre {
+    Absent,      // nothing (looked at without making it)
+    Dechet,      // a folder, a link, a FIFO, a file this instance cannot open: never a lock here
+    Fichier,     // a lock file, open
+    SansVerrous, // the folder takes no new file: no lock file can be made there
+    Plein,       // the disk is full
+    Incertain,   // an error that tells nothing; looked at again
+};
 
-// Sets aside what stands at the lock's name and is no lock that an instance can share with us
-// (seen as vu): an empty folder removed, anything else first moved to a name of its own, then
-// removed as it stands (a link as a link) if it is still what was seen. Another instance may
-// have set the same thing aside a moment before and made its lock there: that one is put back.
-// False when the folder does not allow it.
-bool ecarter(const QByteArray& nom, const struct stat& vu)
-{
-    if (S_ISDIR(vu.st_mode))
-        return ::rmdir(nom.constData()) == 0 || errno == ENOENT || errno == ENOTDIR; // a full one stays
-    // ".tmp" like the checked write's: if a kill leaves it there, the folder's sweep takes it.
-    const QByteArray aparte = nom.left(nom.lastIndexOf('/') + 1) + ".~"
-                              + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-    if (!renommerSansRemplacer(AT_FDCWD, nom, AT_FDCWD, aparte))
-        return errno == ENOENT || errno == EEXIST;
-    struct stat a;
-    // Its kind, mode and owner too: a freed inode number is soon given again.
-    if (::lstat(aparte.constData(), &a) == 0 && memeFichier(a, vu) && a.st_mode == vu.st_mode && a.st_uid == vu.st_uid)
-        ::unlink(aparte.constData());
-    else
-        renommerSansRemplacer(AT_FDCWD, aparte, AT_FDCWD, nom); // best effort
-    return true;
-}
+struct Examen {
+    Genre genre = Genre::Incertain;
+    int fd = -1;
+    bool lectureSeule = false;
+    bool cree = false;
+};
 
-// One try, without waiting: the lock file opened (made when missing, open to every user, since
-// machines of a share may work as different users), locked, and still the one of that name.
-// Occupe: held by another, or the name changed under us; try again.
-Essai essayerVerrou(const QByteArray& nom, int& pris)
+// Looks at a lock's name without following it; an absent one is made a lock file (open to every
+// user, since machines of a share may work as different users) when asked.
+Examen examiner(const QByteArray& nom, bool creer)
 {
-    int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        ::fchmod(fd, 0666); // the umask aside; best effort
-    } else if (errno != EEXIST) {
-        // A read-only, full or missing folder: the save itself finds out whether it can be made.
-        return Essai::SansVerrous;
-    } else {
+    for (int essai = 0; essai < 4; ++essai) {
+        if (creer) {
+            const int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                ::fchmod(fd, 0666); // the umask aside; best effort
+                return {Genre::Fichier, fd, false, true};
+            }
+            const int e = errno;
+            if (e == EINTR)
+                continue;
+            // Nothing can be written where no file can be made: the save finds that out itself.
+            if (e == EACCES || e == EPERM || e == EROFS || e == ENOENT || e == ENOTDIR || e == ENAMETOOLONG)
+                return {Genre::SansVerrous};
+            // A full disk may take a lock file again a moment later, once another instance's is gone:
+            // no save goes on unlocked for it.
+            if (e == ENOSPC || e == EDQUOT)
+                return {Genre::Plein};
+            if (e != EEXIST)
+                return {Genre::Incertain};
+        }
         struct stat vu;
-        if (::lstat(nom.constData(), &vu) != 0)
-            return errno == ENOENT ? Essai::Occupe : Essai::SansVerrous; // ENOENT: let go meanwhile
-        // A folder, a link, a FIFO...: never opened, never followed.
+        if (::lstat(nom.constData(), &vu) != 0) {
+            if (errno != ENOENT)
+                return {Genre::Incertain};
+            if (!creer)
+                return {Genre::Absent};
+            continue; // let go meanwhile
+        }
         if (!S_ISREG(vu.st_mode))
-            return ecarter(nom, vu) ? Essai::Occupe : Essai::SansVerrous;
+            return {Genre::Dechet};
         // O_NONBLOCK: should a FIFO take the file's place now, open does not wait.
         const int drapeaux = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        fd = ::open(nom.constData(), O_RDWR | drapeaux);
-        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY))
+        bool lectureSeule = false;
+        int fd = ::open(nom.constData(), O_RDWR | drapeaux);
+        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY)) {
+            lectureSeule = true;
             fd = ::open(nom.constData(), O_RDONLY | drapeaux);
+        }
         if (fd < 0) {
-            if (errno == EACCES || errno == EPERM)
-                // Another user's file, that no instance can lock with us: nobody is excluded by it.
-                return ecarter(nom, vu) ? Essai::Occupe : Essai::SansVerrous;
-            return errno == ENOENT || errno == ELOOP ? Essai::Occupe : Essai::SansVerrous; // replaced meanwhile
+            const int e = errno;
+            if (e == EINTR || e == ENOENT)
+                continue;
+            // Another user's file; or a link, a folder, a socket there now.
+            if (e == EACCES || e == EPERM || e == ELOOP || e == EISDIR || e == ENXIO)
+                return {Genre::Dechet};
+            return {Genre::Incertain};
         }
+        struct stat ouvert;
+        const bool lu = ::fstat(fd, &ouvert) == 0;
+        if (!lu || !S_ISREG(ouvert.st_mode) || !memeFichier(ouvert, vu)) {
+            fermer(fd);
+            if (!lu)
+                return {Genre::Incertain};
+            if (!S_ISREG(ouvert.st_mode))
+                return {Genre::Dechet};
+            continue; // replaced meanwhile
+        }
+        // An instance sees another's lock only where it can open it: one left with a narrower mode
+        // is opened to all before it is locked. Best effort.
+        if ((ouvert.st_mode & 0666) != 0666)
+            ::fchmod(fd, 0666);
+        return {Genre::Fichier, fd, lectureSeule, false};
     }
-    int r;
-    do {
-        r = ::flock(fd, LOCK_EX | LOCK_NB);
-    } while (r != 0 && errno == EINTR);
-    if (r != 0) {
+    return {Genre::Incertain};
+}
+
+enum class Prise { Tenu, Occupe, Inutilisable, SansVerrous, Incertain };
+
+Prise verrouiller(const Examen& x)
+{
+    for (;;) {
+        if (::flock(x.fd, LOCK_EX | LOCK_NB) == 0)
+            return Prise::Tenu;
         const int e = errno;
-        fermer(fd);
-        if (e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS || e == EINVAL) {
-            ::unlink(nom.constData()); // no instance can hold a lock there
-            return Essai::SansVerrous;
-        }
-        return Essai::Occupe; // held; or a lock file gone under a share's feet (ESTALE)
+        if (e == EINTR)
+            continue;
+        if (e == EWOULDBLOCK)
+            return Prise::Occupe;
+        if (e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS || e == EINVAL)
+            return Prise::SansVerrous;
+        // Where an exclusive lock needs a file open for writing (NFS), one that only reading opens
+        // is no lock for this instance.
+        if (e == EBADF && x.lectureSeule)
+            return Prise::Inutilisable;
+        return Prise::Incertain; // a lock file gone under a share's feet (ESTALE)...
     }
-    // The holder waited for removes the lock file as it lets go: the lock must be on the file
+}
+
+// Lets go of the lock files held, the last taken first, each removed while still held when its
+// name still bears it: whoever waits on it sees that it is gone and starts again.
+void lacher(QList<QByteArray>& noms, QList<int>& fds)
+{
+    for (qsizetype i = fds.size() - 1; i >= 0; --i) {
+        if (nomDe(fds[i], noms[i]))
+            ::unlink(noms[i].constData());
+        fermer(fds[i]);
+    }
+    noms.clear();
+    fds.clear();
+}
+
+// What stands at a name of the lock and is no lock is taken away where the folder allows: a link
+// as a link, a FIFO, an empty folder, a file this instance cannot open; a folder that holds
+// something stays. Only a holder does this, and an instance whose lock file it could hit by a race
+// has not finished taking the lock (it backs off from ours, or waits on it) and will see its file
+// gone.
+void effacerDechet(const QByteArray& nom)
+{
+    struct stat vu;
+    if (::lstat(nom.constData(), &vu) != 0)
+        return;
+    if (S_ISDIR(vu.st_mode)) {
+        ::rmdir(nom.constData());
+        return;
+    }
+    if (S_ISREG(vu.st_mode)) {
+        const Examen x = examiner(nom, false);
+        if (x.fd >= 0)
+            fermer(x.fd);
+        if (x.genre != Genre::Dechet)
+            return;
+    }
+    ::unlink(nom.constData());
+}
+
+enum class Issue { Pris, SansVerrous, Refuse, Encore };
+
+// One try at the lock. The first name that bears a lock file, or where one can be made, is
+// locked. Then every name below it must still bear no lock file (else that one comes first: this
+// one backs off), and every lock file above it is locked too (one that an instance took before
+// ours was there is waited for): of two instances at two names, the lower one looks above after
+// locking and the higher one looks below after locking, so one of them always sees the other.
+// Lock files are taken from the lowest and a holder never waits on a lower one: no deadlock.
+Issue prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QList<QByteArray>& tenus, QList<int>& fds)
+{
+    qsizetype k = 0;
+    Examen x;
+    for (;; ++k) {
+        if (k == noms.size())
+            return Issue::Encore; // nothing but junk: maybe not for long
+        x = examiner(noms[k], true);
+        if (x.genre == Genre::Dechet)
+            continue;
+        if (x.genre == Genre::SansVerrous)
+            return Issue::SansVerrous;
+        if (x.genre == Genre::Plein)
+            return Issue::Refuse;
+        if (x.genre != Genre::Fichier)
+            return Issue::Encore;
+        const Prise p = verrouiller(x);
+        if (p == Prise::Tenu)
+            break;
+        if (p == Prise::SansVerrous && x.cree && nomDe(x.fd, noms[k]))
+            ::unlink(noms[k].constData()); // no instance can hold a lock there
+        fermer(x.fd);
+        if (p == Prise::Inutilisable)
+            continue;
+        return p == Prise::SansVerrous ? Issue::SansVerrous : Issue::Encore;
+    }
+    tenus = {noms[k]};
+    fds = {x.fd};
+    auto abandonner = [&] {
+        lacher(tenus, fds);
+        return Issue::Encore;
+    };
+    // The holder waited for removes its lock file as it lets go: the lock must be on the file
     // that bears the name now, or it excludes nobody.
-    struct stat a, b;
-    if (::fstat(fd, &a) != 0 || ::lstat(nom.constData(), &b) != 0 || !memeFichier(a, b) || !S_ISREG(a.st_mode)) {
-        fermer(fd);
-        return Essai::Occupe;
+    if (!nomDe(x.fd, noms[k]))
+        return abandonner();
+    QList<qsizetype> dechets;
+    for (qsizetype j = 0; j < k; ++j) {
+        const Examen y = examiner(noms[j], false);
+        if (y.genre == Genre::Fichier) {
+            const bool inutilisable = y.lectureSeule && verrouiller(y) == Prise::Inutilisable;
+            fermer(y.fd);
+            if (!inutilisable)
+                return abandonner();
+        } else if (y.genre != Genre::Absent && y.genre != Genre::Dechet) {
+            return abandonner();
+        }
+        if (y.genre != Genre::Absent)
+            dechets.append(j);
     }
-    pris = fd;
-    return Essai::Pris;
+    for (qsizetype m = k + 1; m < noms.size(); ++m) {
+        const Examen y = examiner(noms[m], false);
+        if (y.genre == Genre::Absent)
+            continue;
+        if (y.genre == Genre::Dechet) {
+            dechets.append(m);
+            continue;
+        }
+        if (y.genre != Genre::Fichier)
+            return abandonner();
+        Prise p;
+        for (int attente = 1; (p = verrouiller(y)) == Prise::Occupe; attente = qMin(attente * 2, 4)) {
+            if (!nomDe(y.fd, noms[m]))
+                break; // let go and removed by its holder
+            if (fin.hasExpired()) {
+                fermer(y.fd);
+                return abandonner();
+            }
+            dormirMillisecondes(attente);
+        }
+        if (p == Prise::Tenu && nomDe(y.fd, noms[m])) {
+            tenus.append(noms[m]);
+            fds.append(y.fd);
+            continue;
+        }
+        fermer(y.fd);
+        if (p == Prise::Inutilisable)
+            dechets.append(m);
+        else if (p != Prise::Tenu && p != Prise::Occupe)
+            return abandonner();
+        // Gone meanwhile: whoever makes a lock file there now backs off from ours.
+    }
+    // Taken away meanwhile by a holder that could not open it: not held.
+    if (!nomDe(fds.first(), noms[k]))
+        return abandonner();
+    for (const qsizetype j : std::as_const(dechets))
+        effacerDechet(noms[j]);
+    return Issue::Pris;
 }
 
 } // namespace
 
-VerrouFichier::VerrouFichier(const QString& chemin) : nom_(cheminVerrou(chemin))
+VerrouFichier::VerrouFichier(const QString& chemin)
 {
+    const QList<QByteArray> noms = nomsVerrou(chemin);
     const QDeadlineTimer fin(delaiVerrou_);
     // A save holds the lock for milliseconds: tried again soon, so that the waiter comes next.
     for (int attente = 1;; attente = qMin(attente * 2, 4)) {
-        switch (essayerVerrou(nom_, fd_)) {
-        case Essai::Pris:
-        case Essai::SansVerrous: // worked on as before there were locks
+        switch (prendre(noms, fin, noms_, fds_)) {
+        case Issue::Pris:
+        case Issue::SansVerrous: // worked on as before there were locks
             pris_ = true;
             return;
-        case Essai::Occupe:
+        case Issue::Refuse:
+            return;
+        case Issue::Encore:
             break;
         }
         if (fin.hasExpired())
@@ -550,14 +733,7 @@ VerrouFichier::VerrouFichier(const QString& chemin) : nom_(cheminVerrou(chemin))
 
 VerrouFichier::~VerrouFichier()
 {
-    if (fd_ < 0)
-        return;
-    // Removed while still held: whoever waits on it sees that it is gone and makes a new one. Not
-    // when another has set it aside meanwhile: the name may be that one's lock now.
-    struct stat a, b;
-    if (::fstat(fd_, &a) == 0 && ::lstat(nom_.constData(), &b) == 0 && memeFichier(a, b))
-        ::unlink(nom_.constData());
-    fermer(fd_);
+    lacher(noms_, fds_);
 }
 
 bool creerFichiersVides(const QStringList& chemins, QString& echec)
@@ -575,6 +751,14 @@ bool creerFichiersVides(const QStringList& chemins, QString& echec)
         crees.append(chemin);
     }
     return true;
+}
+
+bool estExecutable(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return false;
+    const QByteArray c = cheminSysteme(chemin);
+    return genreFichierDans(AT_FDCWD, c) == GenreFichier::Regulier && ::access(c.constData(), X_OK) == 0;
 }
 
 bool creerDossiers(const QString& chemin)

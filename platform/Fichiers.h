@@ -17,6 +17,9 @@ GenreFichier genreFichier(const QString& chemin);
 // The same for a name in the file system's bytes, relative to an open folder (or AT_FDCWD).
 GenreFichier genreFichierDans(int dossier, const QByteArray& nom);
 
+// A regular file that this user may run, links followed.
+bool estExecutable(const QString& chemin);
+
 // The largest file ever read, far above any real classroom file (exercise, results, settings):
 // a larger one is refused at once instead of freezing the program while it fills the memory.
 constexpr qint64 tailleMaximaleLecture = 64 * 1024 * 1024;
@@ -58,25 +61,34 @@ bool supprimerEntree(const QString& chemin);
 
 // An exclusive lock that every instance rewriting the file takes, on this machine or another one
 // through a network share: a hidden lock file beside the file, locked with flock, so that the
-// kernel (or the file server) lets it go when its holder dies: a crash never leaves it held. The
-// lock file is removed when the lock is let go. While another instance holds it, it is waited
-// for, up to a delay; it is not taken then. Whatever else stands at its name (a folder, a link,
-// another user's file that cannot be opened) is set aside where the folder allows; where it does
-// not, or where no lock file can be made (a read-only folder), and on a file system without
-// locks, the work goes on without one.
+// kernel (or the file server) lets it go when its holder dies: a crash never leaves it held. Its
+// holder removes it as it lets go. While another instance holds it, it is waited for, up to a
+// delay; it is not taken then.
+// Whatever stands at its name, every instance agrees on one lock, so that no save is ever made
+// unlocked beside another. A name is used when it is absent (made then) or is a regular file this
+// instance can open, never through a link; anything else there (a folder, a link, a FIFO, another
+// user's closed file) sends every instance on to the next of a fixed chain, ".~<file>.lck" then
+// ".~<file>.1.lck" to ".~<file>.7.lck". The instance that locked a name backs off when a lower
+// one has become a lock file, and locks every lock file above its own too, so that of two
+// instances at two names one always sees the other. Nothing is ever moved: once the lock is wholly
+// its own, a holder takes away what is no lock at the chain's names where the folder allows (a
+// link as a link, a folder only when empty). With no usable name for the whole delay, or a full
+// disk, the lock is not taken; the work goes on without one only where no lock file can be made
+// at all (a folder that takes no new file) and on a file system without locks.
 class VerrouFichier {
 public:
     explicit VerrouFichier(const QString& chemin);
     ~VerrouFichier();
     VerrouFichier(const VerrouFichier&) = delete;
     VerrouFichier& operator=(const VerrouFichier&) = delete;
-    // The work may go on: the lock is held, or there is none to be had here. False only when
-    // another instance held it for the whole delay.
+    // The work may go on: the lock is held, or there is none to be had here. False when another
+    // instance held it for the whole delay, when no name of it could be used, or the disk is full.
     bool pris() const { return pris_; }
 
 private:
-    QByteArray nom_;
-    int fd_ = -1;
+    // The lock files held, by name: this lock's own first, then those found above it.
+    QList<QByteArray> noms_;
+    QList<int> fds_;
     bool pris_ = false;
 };
 // Tests only: how long a lock that another instance holds is waited for (10 s by default).

@@ -22,9 +22,14 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "Chemins.h"
 #include "Plateforme.h"
@@ -296,30 +301,86 @@ bool PlateformeQt::jouerItem(const QString& chemin)
 
 namespace {
 
-// What names the target for the opener. A local file is named by its own bytes: its path when
-// they are UTF-8, else a file address with each byte escaped, which the opener turns back into
-// those bytes.
-QString argumentOuvreur(const QUrl& url)
+// What names a local file for the opener: its own bytes, as its path when they are UTF-8, else
+// as a file address with each byte escaped, which the opener turns back into those bytes.
+QString argumentFichier(const QString& chemin)
 {
-    if (!url.isLocalFile())
-        return url.toString();
-    const QByteArray octets = cheminSysteme(url.toLocalFile());
+    const QByteArray octets = cheminSysteme(chemin);
     if (utf8BienForme(octets))
         return QString::fromUtf8(octets);
     return QString::fromLatin1("file://" + octets.toPercentEncoding("/"));
+}
+
+// Starts a program by its own bytes, detached from this one: QProcess spells the name in UTF-8,
+// which a program from a Windows archive does not have. An intermediate child leaves it to the
+// system, as QProcess does; a pipe that exec closes tells whether it started.
+bool lancerDetache(QByteArray programme, QList<QByteArray> arguments)
+{
+    std::vector<char*> mots{programme.data()};
+    for (QByteArray& a : arguments)
+        mots.push_back(a.data());
+    mots.push_back(nullptr);
+    int tube[2];
+    if (::pipe2(tube, O_CLOEXEC) != 0)
+        return false;
+    const pid_t intermediaire = ::fork();
+    if (intermediaire < 0) {
+        ::close(tube[0]);
+        ::close(tube[1]);
+        return false;
+    }
+    if (intermediaire == 0) {
+        // Up to exec, only what a child of a threaded process may call.
+        ::close(tube[0]);
+        ::setsid();
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            // Signals this program ignores are the started one's own business.
+            ::signal(SIGPIPE, SIG_DFL);
+            ::signal(SIGXFSZ, SIG_DFL);
+            ::execv(mots[0], mots.data());
+            const int erreur = errno;
+            [[maybe_unused]] const ssize_t n = ::write(tube[1], &erreur, sizeof erreur);
+            ::_exit(127);
+        }
+        ::_exit(enfant < 0 ? 1 : 0);
+    }
+    ::close(tube[1]);
+    int statut = 0;
+    while (::waitpid(intermediaire, &statut, 0) < 0 && errno == EINTR) {
+    }
+    int erreur = 0;
+    ssize_t lu;
+    while ((lu = ::read(tube[0], &erreur, sizeof erreur)) < 0 && errno == EINTR) {
+    }
+    ::close(tube[0]);
+    return WIFEXITED(statut) && WEXITSTATUS(statut) == 0 && lu == 0;
 }
 
 } // namespace
 
 bool PlateformeQt::ouvrir(const QString& cible)
 {
-    const QUrl url = QUrl::fromUserInput(cible, dossierCourant(), QUrl::AssumeLocalFile);
-    const QString argument = argumentOuvreur(url);
+    if (cible.isEmpty())
+        return false;
+    // A path, absolute or from the current folder, names a file by its own bytes; whatever has
+    // a scheme of its own is an address.
+    const QUrl adresse(cible, QUrl::TolerantMode);
+    const QString relatif = joindreChemin(dossierCourant(), cible);
+    QString chemin;
+    if (QDir::isAbsolutePath(cible))
+        chemin = cible;
+    else if (adresse.isRelative() || existe(relatif))
+        chemin = relatif;
+    else if (adresse.isLocalFile())
+        chemin = adresse.toLocalFile();
+    const QUrl url = chemin.isEmpty() ? QUrl::fromUserInput(cible) : QUrl();
+    const QString argument = chemin.isEmpty() ? url.toString() : argumentFichier(QDir::cleanPath(chemin));
     const QString ouvreur = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (ouvreur.isEmpty())
-        return QDesktopServices::openUrl(!url.isLocalFile()                   ? url
+        return QDesktopServices::openUrl(chemin.isEmpty()                       ? url
                                          : argument.startsWith(QLatin1Char('/')) ? QUrl::fromLocalFile(argument)
-                                                                               : QUrl::fromEncoded(argument.toLatin1()));
+                                                                                 : QUrl::fromEncoded(argument.toLatin1()));
     // QDesktopServices answers true once xdg-open has started, whatever becomes of it; its exit
     // status says whether anything could open the target. A failure comes back within moments;
     // an opener still running then has started the program that opens the target (in the
@@ -340,7 +401,17 @@ bool PlateformeQt::ouvrir(const QString& cible)
 
 bool PlateformeQt::lancerProgramme(const QString& programme, const QStringList& arguments)
 {
-    return QProcess::startDetached(programme, arguments);
+    // A bare name is looked for on the search path; any other is a file, found by its bytes.
+    QString chemin = programme;
+    if (!programme.contains(QLatin1Char('/')))
+        if (const QString trouve = QStandardPaths::findExecutable(programme); !trouve.isEmpty())
+            chemin = trouve;
+    if (chemin.isEmpty())
+        return false;
+    QList<QByteArray> mots;
+    for (const QString& a : arguments)
+        mots.append(a.toLocal8Bit());
+    return lancerDetache(cheminSysteme(chemin), mots);
 }
 
 void PlateformeQt::viderPressePapiers()
@@ -378,11 +449,7 @@ QString PlateformeQt::dossierProgramme()
 
 QString PlateformeQt::dossierCourant()
 {
-    QByteArray d(PATH_MAX, Qt::Uninitialized);
-    if (!::getcwd(d.data(), static_cast<size_t>(d.size())))
-        return QDir::currentPath();
-    d.truncate(static_cast<qsizetype>(std::strlen(d.constData())));
-    return cheminDepuisOctets(d);
+    return dossierCourantSysteme();
 }
 
 bool PlateformeQt::changerDossier(const QString& chemin)

@@ -1,6 +1,5 @@
 #include "PlateformeScriptee.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -239,7 +238,7 @@ QString PlateformeScriptee::dossierCourant()
         QString d = programme;
         if (d.size() > 1 && d.endsWith(QLatin1Char('/')))
             d.chop(1);
-        return d.isEmpty() ? QDir::currentPath() : d;
+        return d.isEmpty() ? dossierCourantSysteme() : d;
     }
     return dossierCourant_;
 }

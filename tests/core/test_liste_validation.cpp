@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <chrono>
+#include <iostream>
+#include <thread>
 
+#include "Chemins.h"
+#include "Enfant.h"
 #include "ErreurES.h"
 #include "ItemsPersos.h"
 #include "LimiteEcriture.h"
 #include "ListeValidation.h"
 #include "Seance.h"
+#include "Texte.h"
 
 namespace {
 
@@ -27,6 +33,16 @@ QString e(const QString& eleve)
 }
 
 const QString selection = QStringLiteral("== Items à ajouter pour toute la sélection");
+
+// What a listing of every group reads from the pending files now.
+LignesListees listeesMaintenant(const QString& racine)
+{
+    QStringList liste;
+    LignesListees listees;
+    for (const QString& groupe : groupesAValider(racine))
+        ajouterSectionGroupe(racine, groupe, liste, listees);
+    return listees;
+}
 
 } // namespace
 
@@ -116,10 +132,17 @@ TEST(ListeValidation, ConstruiteDepuisLesFichiersEnAttente)
     const QString racine = s.chemin("_Exercices_OBV/");
     EXPECT_EQ(groupesAValider(racine), QStringList({"CE2", "CM1", "CP"}));
     QStringList liste;
+    LignesListees listees;
     for (const QString& groupe : groupesAValider(racine))
-        ajouterSectionGroupe(racine, groupe, liste);
+        ajouterSectionGroupe(racine, groupe, liste, listees);
     EXPECT_EQ(liste, QStringList({g("CE2"), e("Noé"), g("CM1"), e("léa"), "un chat|cat", e("Tom"), "un chien|dog", "",
                                   "  blancs gardés  ", g("CP")}));
+    // Kept by the file that a save finds from the header, whatever its case.
+    EXPECT_EQ(listees.size(), 3);
+    EXPECT_EQ(listees.value(resoudreChemin(FichierItemsAValider(racine, "cm1", "LÉA"))), QStringList({"un chat|cat"}));
+    EXPECT_EQ(listees.value(resoudreChemin(FichierItemsAValider(racine, "CM1", "Tom"))),
+              QStringList({"un chien|dog", "", "  blancs gardés  "}));
+    EXPECT_TRUE(listees.contains(resoudreChemin(FichierItemsAValider(racine, "CE2", "Noé"))));
     EXPECT_TRUE(groupesAValider(s.chemin("ailleurs/")).isEmpty());
 }
 
@@ -134,13 +157,13 @@ TEST(ListeValidation, AppliquerAccepteOuGarde)
     const QStringList liste = {selection, "pour tous|x", g("CM1"), e("Léa"), "un chat|cat", "", e("Tom"), "corrigé|dog"};
 
     // Kept: each pending file holds what the listing shows for its pupil, less the empty lines.
-    appliquerOperations(analyserListeValidation(liste, racine, false));
+    appliquerOperations(analyserListeValidation(liste, racine, false), listeesMaintenant(racine));
     EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"), octetsLignes({"un chat|cat", "pour tous|x"}));
     EXPECT_EQ(s.lireOctets(aValider + "CM1/Tom_AValider.txt"), octetsLignes({"corrigé|dog", "pour tous|x"}));
     EXPECT_FALSE(s.existe(perso + "CM1/Tom.txt"));
 
     // Accepted: appended to the personal files, created where missing; the pending files go.
-    appliquerOperations(analyserListeValidation(liste, racine, true));
+    appliquerOperations(analyserListeValidation(liste, racine, true), listeesMaintenant(racine));
     EXPECT_EQ(s.lireOctets(perso + "CM1/Léa.txt"), octetsLignes({"zèbre|zebra", "un chat|cat", "pour tous|x"}));
     EXPECT_EQ(s.lireOctets(perso + "CM1/Tom.txt"), octetsLignes({"corrigé|dog", "pour tous|x"}));
     EXPECT_FALSE(s.existe(aValider + "CM1/Léa_AValider.txt"));
@@ -159,7 +182,7 @@ TEST(ListeValidation, UnEchecNeLaisseRienDeMoitie)
     const QStringList liste = {g("CM1"), e("Léa"), "un chat|cat", g("CM2"), e("Tom"), "un chien|dog"};
     for (bool accepter : {true, false}) {
         try {
-            appliquerOperations(analyserListeValidation(liste, racine, accepter));
+            appliquerOperations(analyserListeValidation(liste, racine, accepter), listeesMaintenant(racine));
             ADD_FAILURE() << "pas d'erreur";
         } catch (const ErreurES& erreur) {
             EXPECT_EQ(erreur.fichier(), accepter ? FichierItemsPersos(racine, "CM2", "Tom")
@@ -173,11 +196,119 @@ TEST(ListeValidation, UnEchecNeLaisseRienDeMoitie)
     {
         LimiteEcriture limite;
         EXPECT_THROW(appliquerOperations(analyserListeValidation({g("CM1"), e("Léa"), "un item bien trop long|pour la limite"},
-                                                                  racine, true)),
+                                                                  racine, true),
+                                         listeesMaintenant(racine)),
                      ErreurES);
     }
     EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"), octetsLignes({"un chat|cat"}));
     EXPECT_FALSE(s.existe(perso + "CM1/Léa.txt"));
+}
+
+TEST(ListeValidation, CeQuiArrivePendantLaValidationResteEnAttente)
+{
+    // Pupils go on proposing while the teacher edits the listing: a save takes away from each
+    // pending file only what was listed from it, once for each time it was listed.
+    for (bool accepter : {true, false}) {
+        SCOPED_TRACE(accepter ? "acceptés" : "gardés");
+        Seance s(false);
+        QDir().mkpath(s.chemin(perso + "CM1"));
+        s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"un chat|cat", "un chien|dog"});
+        s.ecrireLignes(aValider + "CM1/Tom_AValider.txt", {"le foot|football"});
+        const QString racine = s.chemin("_Exercices_OBV/");
+        QStringList liste;
+        LignesListees listees;
+        ajouterSectionGroupe(racine, "CM1", liste, listees);
+
+        // Léa proposes her cat again and a mouse; Inès, not listed, proposes a wolf. The teacher
+        // corrects the dog and retypes Tom's header as Inès's.
+        ajouterItems(s.chemin(aValider + "CM1/Léa_AValider.txt"), {"un chat|cat", "une souris|mouse"});
+        // Saved by a Linux editor, in UTF-8, with a character Windows-1252 has not.
+        s.ecrireOctets(aValider + "CM1/Inès_AValider.txt", "un loup \xE2\x86\x92 wolf|wolf\r\n");
+        liste = {g("CM1"), e("Léa"), "un chat|cat", "un chien|dogs", e("Inès"), "le foot|football"};
+        appliquerOperations(analyserListeValidation(liste, racine, accepter), listees);
+
+        EXPECT_EQ(s.lireOctets(aValider + "CM1/Tom_AValider.txt"), octetsLignes({"le foot|football"}));
+        if (accepter) {
+            EXPECT_EQ(s.lireOctets(perso + "CM1/Léa.txt"), octetsLignes({"un chat|cat", "un chien|dogs"}));
+            EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"), octetsLignes({"un chat|cat", "une souris|mouse"}));
+            EXPECT_EQ(s.lireOctets(perso + "CM1/Inès.txt"), octetsLignes({"le foot|football"}));
+            EXPECT_EQ(s.lireOctets(aValider + "CM1/Inès_AValider.txt"), "un loup \xE2\x86\x92 wolf|wolf\r\n");
+        } else {
+            EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"),
+                      octetsLignes({"un chat|cat", "un chien|dogs", "un chat|cat", "une souris|mouse"}));
+            EXPECT_EQ(s.lireOctets(aValider + "CM1/Inès_AValider.txt"),
+                      QByteArray("le foot|football\r\nun loup \xE2\x86\x92 wolf|wolf\r\n"));
+        }
+    }
+}
+
+TEST(ListeValidation, PropositionsPendantDesValidationsSansFin)
+{
+    // A pupil proposes items one by one while the teacher lists, waits and saves, again and
+    // again, then once more when the pupil is done. Saves that accept, then saves that keep the
+    // items pending followed by a last acceptance: every item ends once in the personal file.
+    Minuteur delai(600);
+    const int propositions = 300;
+    for (bool accepter : {true, false}) {
+        SCOPED_TRACE(accepter ? "acceptés" : "gardés");
+        Seance s(false);
+        QDir().mkpath(s.chemin(perso + "CM1"));
+        QDir().mkpath(s.chemin(aValider + "CM1"));
+        const QString racine = s.chemin("_Exercices_OBV/");
+        const QString fini = s.chemin("fini");
+        auto item = [](int i) { return QStringLiteral("proposition %1|p%1").arg(i); };
+
+        auto eleve = [&]() -> int {
+            try {
+                for (int i = 0; i < propositions; ++i) {
+                    ajouterItems(FichierItemsAValider(racine, "CM1", "Léa"), {item(i)});
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                ecrireLignes(fini, {});
+            } catch (const ErreurES&) {
+                return 1;
+            }
+            return 0;
+        };
+        auto enseignant = [&]() -> int {
+            try {
+                for (bool dernier = false; !dernier;) {
+                    // Known before listing: the last listing holds every proposal.
+                    dernier = existeFichier(fini);
+                    QStringList liste;
+                    LignesListees listees;
+                    for (const QString& groupe : groupesAValider(racine))
+                        ajouterSectionGroupe(racine, groupe, liste, listees);
+                    // Proposals arrive between the listing and the save.
+                    if (!dernier)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    appliquerOperations(analyserListeValidation(liste, racine, accepter || dernier), listees);
+                }
+            } catch (const ErreurES&) {
+                return 1;
+            }
+            return 0;
+        };
+        ASSERT_EQ(ensembleDansDesEnfants({eleve, enseignant}), std::vector<int>({0, 0}));
+
+        // Counted in the personal file as the saves left it, before any sort.
+        QHash<QString, int> fois;
+        for (const QString& l : lireLignes(s.chemin(perso + "CM1/Léa.txt")))
+            ++fois[l];
+        int perdus = 0, deuxFois = 0;
+        for (int i = 0; i < propositions; ++i) {
+            perdus += fois.value(item(i)) == 0;
+            deuxFois += fois.value(item(i)) > 1;
+        }
+        std::cout << (accepter ? "acceptés" : "gardés puis acceptés") << " : " << propositions
+                  << " propositions, perdues : " << perdus << ", acceptées deux fois : " << deuxFois << std::endl;
+        RecordProperty(accepter ? "perdues_acceptees" : "perdues_gardees", perdus);
+        RecordProperty(accepter ? "deux_fois_acceptees" : "deux_fois_gardees", deuxFois);
+        EXPECT_EQ(perdus, 0);
+        EXPECT_EQ(deuxFois, 0);
+        EXPECT_EQ(fois.size(), propositions);
+        EXPECT_FALSE(s.existe(aValider + "CM1/Léa_AValider.txt"));
+    }
 }
 
 TEST(ItemsPersos, AjoutDansLEncodageDuFichier)

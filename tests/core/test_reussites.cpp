@@ -4,9 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
 #include <functional>
 #include <grp.h>
 #include <iostream>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -280,13 +282,41 @@ TEST(Reussites, FichierQuiNEstPlusUnFichierOrdinaire)
 
 namespace {
 
+// The lock names of Léa's successes in CM1, the usual one first.
+QByteArray nomDeVerrou(Seance& s, int rang)
+{
+    return QFile::encodeName(s.chemin(rang == 0 ? QStringLiteral("CM1/.~Léa_OBV_Reussites.txt.lck")
+                                                : QStringLiteral("CM1/.~Léa_OBV_Reussites.txt.%1.lck").arg(rang)));
+}
+
+// Whether each checked write of the save ran under the lock: one of the first two lock names is
+// a file that another opening cannot lock meanwhile.
+QByteArray verrouDuTest[2];
+bool ecritSansVerrou = false;
+bool surveillerVerrou(EtapeEcriture e)
+{
+    if (e != EtapeEcriture::Creation)
+        return false;
+    bool tenu = false;
+    for (const QByteArray& nom : verrouDuTest) {
+        const int fd = open(nom.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat t;
+        if (fd >= 0 && fstat(fd, &t) == 0 && S_ISREG(t.st_mode) && flock(fd, LOCK_EX | LOCK_NB) != 0)
+            tenu = tenu || errno == EWOULDBLOCK;
+        if (fd >= 0)
+            close(fd);
+    }
+    ecritSansVerrou = ecritSansVerrou || !tenu;
+    return false;
+}
+
 // Runs the save as another user would (a machine of the share logged in as someone else): as
 // root, in a child that gives up root; otherwise here, where the file's mode alone shuts us out.
 int enregistrerCommeUnAutre()
 {
     auto enregistrer = [] {
         try {
-            return EnregistrerReussites() == Enregistrement::Fait ? 0 : 1;
+            return EnregistrerReussites() == Enregistrement::Fait ? (ecritSansVerrou ? 4 : 0) : 1;
         } catch (const ErreurES&) {
             return 2;
         }
@@ -305,18 +335,25 @@ int enregistrerCommeUnAutre()
 TEST(Reussites, NomDuVerrouPrisParAutreChose)
 {
     // Whatever stands at the lock's name and is no lock that a live instance holds never blocks
-    // the save, is never written through nor followed: it is set aside where the folder allows,
-    // else the save goes on without a lock.
+    // the save, is never written through nor followed: the save is made under the lock all the
+    // same, at the next name where that one is taken; what stood there is taken away where the
+    // folder allows (a link as a link), else it stays.
     Minuteur delai(120);
     struct DelaiNormal {
-        ~DelaiNormal() { fixerDelaiVerrou(10000); }
+        ~DelaiNormal()
+        {
+            fixerDelaiVerrou(10000);
+            injecterPanneEcriture(nullptr);
+        }
     } delaiNormal;
     fixerDelaiVerrou(200);
     Seance s(false);
     eleve(s, "CM1", "Léa");
     s.ecrireLignes("CM1/autre.txt", {"à garder"});
     const QString dossier = s.chemin("CM1");
-    const QByteArray verrou = QFile::encodeName(s.chemin("CM1/.~Léa_OBV_Reussites.txt.lck"));
+    const QByteArray verrou = nomDeVerrou(s, 0);
+    verrouDuTest[0] = verrou;
+    verrouDuTest[1] = nomDeVerrou(s, 1);
     const bool root = geteuid() == 0;
     enum Auteur { Nous, UnAutre };
     struct Cas {
@@ -360,6 +397,8 @@ TEST(Reussites, NomDuVerrouPrisParAutreChose)
         ChargerReussites();
         CompterReussite(QStringLiteral("chat"));
         c.poser();
+        ecritSansVerrou = false;
+        injecterPanneEcriture(surveillerVerrou);
         if (c.auteur == UnAutre) {
             ASSERT_EQ(chmod(QFile::encodeName(s.programme).constData(), 0755), 0);
             ASSERT_EQ(chmod(QFile::encodeName(dossier).constData(), c.modeDossier), 0);
@@ -375,16 +414,148 @@ TEST(Reussites, NomDuVerrouPrisParAutreChose)
             etat.TableReussites.vider(); // saved over there: nothing left to save here
         } else {
             EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+            EXPECT_FALSE(ecritSansVerrou);
         }
+        injecterPanneEcriture(nullptr);
         EXPECT_EQ(s.lireOctets("CM1/Léa_OBV_Reussites.txt"), octetsLignes({"chat|2"}));
         struct stat l;
         EXPECT_EQ(lstat(verrou.constData(), &l) == 0, c.reste);
-        // Nothing was followed, nothing was left aside.
+        // Nothing was followed, nothing else was left.
         EXPECT_EQ(s.lireOctets("CM1/autre.txt"), octetsLignes({"à garder"}));
         EXPECT_FALSE(s.existe("CM1/absent.txt"));
         EXPECT_EQ(QDir(dossier).entryList({".~*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
                   c.reste ? QStringList({".~Léa_OBV_Reussites.txt.lck"}) : QStringList());
         QDir(QFile::decodeName(verrou)).removeRecursively();
         ::unlink(verrou.constData());
+    }
+}
+
+TEST(Reussites, DeuxProcessusEtCeQuiResteAuNomDuVerrou)
+{
+    // What stands at the lock's name and cannot be taken away (a folder holding a file; another
+    // user's closed file in a sticky folder): two instances saving one pupil at once still take
+    // turns, under the next name, and neither loses a success of the other.
+    Minuteur delai(300);
+    Seance s(false);
+    eleve(s, "CM1", "Léa");
+    const QString dossier = s.chemin("CM1");
+    const QByteArray verrou = nomDeVerrou(s, 0);
+    const bool root = geteuid() == 0;
+    for (const bool autreUtilisateur : {false, true}) {
+        SCOPED_TRACE(autreUtilisateur ? "fichier fermé d'un autre, dossier collant" : "dossier plein");
+        if (autreUtilisateur && !root) {
+            std::cout << "fichier fermé d'un autre : sauté, le test ne peut agir en un autre utilisateur" << std::endl;
+            continue;
+        }
+        s.ecrireLignes("CM1/Léa_OBV_Reussites.txt", {"déjà là|1"});
+        if (autreUtilisateur) {
+            s.ecrireLignes("CM1/.~Léa_OBV_Reussites.txt.lck", {"x"});
+            ASSERT_EQ(chmod(verrou.constData(), 0600), 0);
+            ASSERT_EQ(chmod(QFile::encodeName(s.programme).constData(), 0755), 0);
+            ASSERT_EQ(chmod(QFile::encodeName(dossier).constData(), 01777), 0);
+            ASSERT_EQ(chown(QFile::encodeName(s.chemin("CM1/Léa_OBV_Reussites.txt")).constData(), 65534, 65534), 0);
+        } else {
+            ASSERT_EQ(mkdir(verrou.constData(), 0755), 0);
+            s.ecrireLignes("CM1/.~Léa_OBV_Reussites.txt.lck/notes.txt", {"x"});
+        }
+        constexpr int exercices = 40;
+        auto machine = [&](int m) {
+            return std::function<int()>([&, m] {
+                if (autreUtilisateur && (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0))
+                    return 3;
+                try {
+                    for (int n = 0; n < exercices; ++n) {
+                        ChargerReussites();
+                        CompterReussite(QStringLiteral("commun"));
+                        CompterReussite(QStringLiteral("machine %1 exercice %2").arg(m).arg(n));
+                        if (EnregistrerReussites() != Enregistrement::Fait)
+                            return 2;
+                    }
+                } catch (const ErreurES&) {
+                    return 1;
+                }
+                return 0;
+            });
+        };
+        const std::vector<int> codes = ensembleDansDesEnfants({machine(0), machine(1)});
+        ASSERT_EQ(chmod(QFile::encodeName(dossier).constData(), 0755), 0);
+        if (codes == std::vector<int>({3, 3}))
+            GTEST_SKIP() << "impossible de changer d'utilisateur ici";
+        EXPECT_EQ(codes, std::vector<int>({0, 0}));
+
+        ChargerReussites();
+        const TableDesReussites& t = etat.TableReussites;
+        int perdues = 0;
+        for (int m = 0; m < 2; ++m)
+            for (int n = 0; n < exercices; ++n)
+                perdues += t.chercher(QStringLiteral("machine %1 exercice %2").arg(m).arg(n)) < 0;
+        const int commun = t.chercher(QStringLiteral("commun"));
+        perdues += 2 * exercices - (commun < 0 ? 0 : serieEnCours(t.comptes(commun)));
+        std::cout << "réussites : " << 4 * exercices << ", perdues : " << perdues << std::endl;
+        EXPECT_EQ(perdues, 0);
+        // What stood there stays, and nothing else of the lock.
+        EXPECT_EQ(QDir(dossier).entryList({".~*"}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                  QStringList({".~Léa_OBV_Reussites.txt.lck"}));
+        if (autreUtilisateur) {
+            EXPECT_EQ(s.lireOctets("CM1/.~Léa_OBV_Reussites.txt.lck"), octetsLignes({"x"}));
+            ::unlink(verrou.constData());
+        } else {
+            EXPECT_EQ(s.lireOctets("CM1/.~Léa_OBV_Reussites.txt.lck/notes.txt"), octetsLignes({"x"}));
+            ::unlink((verrou + "/notes.txt").constData());
+            ::rmdir(verrou.constData());
+        }
+    }
+}
+
+TEST(Reussites, ChangementsGardesParFichierQuelleQueSoitLaCasse)
+{
+    // Two pupils of one group whose names differ only in case have files of their own: the
+    // changes that a failed save of one kept go with her next save, never into the other's file,
+    // and the deletion of one drops only hers.
+    struct SansPanne {
+        ~SansPanne() { injecterPanneEcriture(nullptr); }
+    } sansPanne;
+    auto echouer = [] {
+        injecterPanneEcriture([](EtapeEcriture e) { return e == EtapeEcriture::Creation; });
+        EXPECT_THROW((void)EnregistrerReussites(), ErreurES);
+        injecterPanneEcriture(nullptr);
+    };
+    Seance s(false);
+    for (const auto& [une, autre] : {std::pair<QString, QString>("Lea", "LEA"), {"Léa", "LÉA"}}) {
+        SCOPED_TRACE(une.toStdString());
+        const QString fichierUne = "CM1/" + une + "_OBV_Reussites.txt", fichierAutre = "CM1/" + autre + "_OBV_Reussites.txt";
+        s.ecrireLignes(fichierUne, {});
+        s.ecrireLignes(fichierAutre, {});
+
+        eleve(s, "CM1", une);
+        ChargerReussites();
+        CompterReussite(QStringLiteral("chat"));
+        echouer();
+        eleve(s, "CM1", autre);
+        ChargerReussites();
+        CompterReussite(QStringLiteral("chien"));
+        EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+        EXPECT_EQ(s.lireOctets(fichierAutre), octetsLignes({"chien|1"}));
+        eleve(s, "CM1", une);
+        ChargerReussites();
+        EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+        EXPECT_EQ(s.lireOctets(fichierUne), octetsLignes({"chat|1"}));
+
+        // The other's save fails, the first signs in and hers fails too; the other is deleted.
+        eleve(s, "CM1", autre);
+        ChargerReussites();
+        CompterReussite(QStringLiteral("loup"));
+        echouer();
+        eleve(s, "CM1", une);
+        ChargerReussites();
+        CompterReussite(QStringLiteral("ours"));
+        echouer();
+        OublierReussites(s.chemin(fichierAutre));
+        EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+        EXPECT_EQ(s.lireOctets(fichierUne), octetsLignes({"chat|1", "ours|1"}));
+        eleve(s, "CM1", autre);
+        ChargerReussites();
+        EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+        EXPECT_EQ(s.lireOctets(fichierAutre), octetsLignes({"chien|1"}));
     }
 }

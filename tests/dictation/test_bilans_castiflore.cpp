@@ -7,6 +7,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include <sys/stat.h>
+
 #include "test_bilans_castiflore_outils.h"
 
 using namespace outilsBilans;
@@ -259,6 +261,7 @@ TEST(BilansCastiflore, EnregistreurDeSons)
     const QList<Cas> cas = {
         {"programme choisi", "outils/Mon Enregistreur", {"audacity"}, "lancer {P}outils/Mon Enregistreur"},
         {"nom écrit dans une autre casse", "OUTILS/mon enregistreur", {}, "lancer {P}outils/Mon Enregistreur"},
+        {"nom venu de Windows", "outils/Micro d'été", {}, "lancer {P}outils/Micro d'été"},
         {"fichier qui n'est pas un programme", "outils/enregistreur.bat", {}, "ouvrir {P}outils/enregistreur.bat"},
         {"programme absent", "outils/absent", {"kwave", "audacity"}, "lancer {P}bin/audacity"},
         {"aucun programme choisi", "", {"gnome-sound-recorder", "audacity"}, "lancer {P}bin/gnome-sound-recorder"},
@@ -273,6 +276,8 @@ TEST(BilansCastiflore, EnregistreurDeSons)
         SeanceCastiflore sc({"ENREGISTREMENT SON=Oui"});
         programme(sc.s, "outils/Mon Enregistreur");
         programme(sc.s, "outils/enregistreur.bat", false);
+        sc.s.ecrireNomWindows("outils/Micro d'\xe9t\xe9", "#!/bin/sh\r\n");
+        ::chmod(QFile::encodeName(sc.s.programme) + "outils/Micro d'\xe9t\xe9", 0700);
         QDir().mkpath(sc.s.chemin("bin"));
         for (const QString& nom : c.surLeChemin)
             programme(sc.s, "bin/" + nom);

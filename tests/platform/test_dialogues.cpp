@@ -7,8 +7,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileSystemModel>
 #include <QFont>
 #include <QFontDialog>
 #include <QLibraryInfo>
@@ -23,6 +21,7 @@
 #include <QTranslator>
 #include <QTreeView>
 
+#include "Chemins.h"
 #include "Dialogues.h"
 #include "Police.h"
 #include "Seance.h"
@@ -168,6 +167,24 @@ void saisirEtValider(QWidget* dialogue, const QString& texte, const char* champ 
     QTimer::singleShot(0, dialogue, [dialogue] { QMetaObject::invokeMethod(dialogue, "accept"); });
 }
 
+// The path of a folder of the tree, from the names that it shows.
+QString cheminDansArbre(QModelIndex i)
+{
+    QStringList parties;
+    for (; i.isValid(); i = i.parent())
+        parties.prepend(i.data().toString());
+    return parties.isEmpty() ? QString() : QDir::cleanPath(parties.join(QLatin1Char('/')));
+}
+
+// The names shown under an entry of a tree, or at the top of a list.
+QStringList nomsMontres(const QAbstractItemModel* m, const QModelIndex& parent = {})
+{
+    QStringList noms;
+    for (int i = 0; i < m->rowCount(parent); ++i)
+        noms.append(m->index(i, 0, parent).data().toString());
+    return noms;
+}
+
 } // namespace
 
 TEST(Dialogues, DossierTapeCreeApresConfirmation)
@@ -235,11 +252,9 @@ TEST(Dialogues, DossierDeDepartEnVue)
         Gestes g({[&](QWidget* d) {
             auto* arbre = d->findChild<QTreeView*>();
             ASSERT_TRUE(arbre);
-            auto* modele = qobject_cast<QFileSystemModel*>(arbre->model());
-            ASSERT_TRUE(modele);
-            // The tree fills in as the folders are read: once they are, the starting one is in view.
+            // Once the tree is on the screen, the starting folder is in view.
             enVue = QTest::qWaitFor([&] {
-                return modele->filePath(arbre->currentIndex()) == depart
+                return cheminDansArbre(arbre->currentIndex()) == depart
                        && arbre->viewport()->rect().contains(arbre->visualRect(arbre->currentIndex()));
             }, 60000);
             cliquerSur(d, "Annuler");
@@ -248,6 +263,119 @@ TEST(Dialogues, DossierDeDepartEnVue)
     }
     EXPECT_EQ(r, std::nullopt);
     EXPECT_TRUE(enVue);
+}
+
+// Folders from archives made on Windows (Windows-1252 names) and on Macs (decomposed names):
+// the picker shows them as they read and starts on one; a folder typed under one of them is
+// made inside it, never as a second spelling beside it.
+TEST(Dialogues, DossiersVenusDAutresSystemes)
+{
+    Seance s(false);
+    for (const char* dossier : {"Classe/Progr\xe0mme/", "Classe/Re\xcc\x81sultats/", "Classe/Autre/"})
+        s.ecrireNomWindows(QByteArray(dossier) + "lisez-moi.txt", "");
+    const QString classe = s.chemin("Classe");
+    const QString depart = classe + "/Progràmme";
+    QString selection;
+    QStringList montres;
+    std::optional<QString> r;
+    {
+        Gestes g({
+            [&](QWidget* d) {
+                auto* arbre = d->findChild<QTreeView*>();
+                ASSERT_TRUE(arbre);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return cheminDansArbre(arbre->currentIndex()) == depart; }, 60000));
+                selection = cheminDansArbre(arbre->currentIndex());
+                montres = nomsMontres(arbre->model(), arbre->currentIndex().parent());
+                saisirEtValider(d, classe + "/Progràmme/CE1");
+            },
+            [&](QWidget* b) { cliquerSur(b, "Oui"); },
+        });
+        r = choisirDossier(nullptr, depart);
+    }
+    EXPECT_EQ(selection, depart);
+    EXPECT_EQ(montres, QStringList({"Autre", "Progràmme", "Résultats"}));
+    EXPECT_EQ(r, std::optional<QString>(depart + "/CE1"));
+    EXPECT_TRUE(r && existeDossier(*r));
+    // Typed relative to the starting folder, under the Mac one.
+    {
+        Gestes g({
+            [&](QWidget* d) { saisirEtValider(d, "Résultats/CM2"); },
+            [&](QWidget* b) { cliquerSur(b, "Oui"); },
+        });
+        r = choisirDossier(nullptr, classe);
+    }
+    EXPECT_EQ(r, std::optional<QString>(classe + "/Résultats/CM2"));
+    EXPECT_EQ(s.nomsSurDisque("Classe"), (QList<QByteArray>{"Autre", "Progr\xe0mme", "Re\xcc\x81sultats"}));
+    EXPECT_EQ(s.nomsSurDisque("Classe/Progr\xe0mme"), (QList<QByteArray>{"CE1", "lisez-moi.txt"}));
+    EXPECT_EQ(s.nomsSurDisque("Classe/Re\xcc\x81sultats"), (QList<QByteArray>{"CM2", "lisez-moi.txt"}));
+}
+
+// A folder from a Windows archive in the file dialog: its file is listed and chosen, from the
+// list or typed, and leads to the file; a missing one is told and the dialog stays; a file to
+// be saved goes into the folder shown, never into the process's current folder.
+TEST(Dialogues, FichierDansUnDossierVenuDeWindows)
+{
+    Seance s(false);
+    s.ecrireNomWindows("Sons d'\xe9t\xe9/S\xf4nerie.wav", "RIFF");
+    s.ecrireNomWindows("Sons d'\xe9t\xe9/notes.txt", "");
+    s.ecrireNomWindows("Sons d'\xe9t\xe9/Vieux/cloche.wav", "");
+    const QString dossier = s.chemin("Sons d'été");
+    const QString sonnerie = dossier + "/Sônerie.wav";
+    DemandeFichier son;
+    son.dossierInitial = dossier;
+    son.filtre = QStringLiteral("Sons|*.wav|Tous les fichiers|*.*");
+    QStringList montres;
+    std::optional<QString> r;
+    {
+        Gestes g({[&](QWidget* d) {
+            auto* liste = d->findChild<QAbstractItemView*>("eListe");
+            ASSERT_TRUE(liste);
+            montres = nomsMontres(liste->model());
+            const QModelIndex i = liste->model()->index(static_cast<int>(montres.indexOf("Sônerie.wav")), 0);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+            cliquerSur(d, "Ouvrir");
+        }});
+        r = choisirFichier(nullptr, son);
+    }
+    EXPECT_EQ(montres, QStringList({"Vieux", "Sônerie.wav"}));
+    EXPECT_EQ(r, std::optional<QString>(sonnerie));
+    EXPECT_TRUE(r && existeFichier(*r));
+    QWidget* dialogue = nullptr;
+    {
+        Gestes g({
+            [&](QWidget* d) { dialogue = d; saisirEtValider(d, "Sonnerie.wav", "eNomFichier"); },
+            [&](QWidget* b) {
+                EXPECT_EQ(texteBoite(b), "Le fichier « Sonnerie.wav » est introuvable.");
+                cliquerSur(b, "OK");
+                QTimer::singleShot(50, dialogue, [&] {
+                    EXPECT_TRUE(dialogue->isVisible());
+                    saisirEtValider(dialogue, "Sônerie.wav", "eNomFichier");
+                });
+            },
+        });
+        r = choisirFichier(nullptr, son);
+    }
+    EXPECT_EQ(r, std::optional<QString>(sonnerie));
+    EXPECT_TRUE(r && existeFichier(*r));
+
+    DemandeFichier bilan;
+    bilan.mode = DemandeFichier::Mode::Enregistrer;
+    bilan.dossierInitial = dossier;
+    bilan.filtre = QStringLiteral("Documents PDF|*.pdf");
+    bilan.extensionDefaut = QStringLiteral(".pdf");
+    {
+        Gestes g({[&](QWidget* d) { saisirEtValider(d, "Bilan été", "eNomFichier"); }});
+        r = choisirFichier(nullptr, bilan);
+    }
+    EXPECT_EQ(r, std::optional<QString>(dossier + "/Bilan été.pdf"));
+    // With no folder asked for: the platform's current folder.
+    bilan.dossierInitial.clear();
+    ASSERT_TRUE(s.p.changerDossier(dossier));
+    {
+        Gestes g({[&](QWidget* d) { saisirEtValider(d, "Bilan été", "eNomFichier"); }});
+        r = choisirFichier(nullptr, bilan);
+    }
+    EXPECT_EQ(r, std::optional<QString>(dossier + "/Bilan été.pdf"));
 }
 
 TEST(Dialogues, FichierRemplacementConfirmeEtNomSansEgardALaCasse)
@@ -271,14 +399,14 @@ TEST(Dialogues, FichierRemplacementConfirmeEtNomSansEgardALaCasse)
             [&](QWidget* d) {
                 dialogue = d;
                 EXPECT_EQ(d->windowTitle(), "Exporter");
-                saisirEtValider(d, "export", "fileNameEdit");
+                saisirEtValider(d, "export", "eNomFichier");
             },
             [&](QWidget* b) {
                 EXPECT_EQ(texteBoite(b), "EXPORT.TXT existe déjà.\nVoulez-vous le remplacer ?");
                 cliquerSur(b, "Non");
                 QTimer::singleShot(50, dialogue, [&] {
                     EXPECT_TRUE(dialogue->isVisible());
-                    saisirEtValider(dialogue, "Autre", "fileNameEdit");
+                    saisirEtValider(dialogue, "Autre", "eNomFichier");
                 });
             },
         });
@@ -287,7 +415,7 @@ TEST(Dialogues, FichierRemplacementConfirmeEtNomSansEgardALaCasse)
     EXPECT_EQ(r, std::optional<QString>(racine + "/Autre.txt"));
     {
         Gestes g({
-            [&](QWidget* d) { saisirEtValider(d, "Export.txt", "fileNameEdit"); },
+            [&](QWidget* d) { saisirEtValider(d, "Export.txt", "eNomFichier"); },
             [&](QWidget* b) { cliquerSur(b, "Oui"); },
         });
         r = choisirFichier(nullptr, exporter);
@@ -298,7 +426,7 @@ TEST(Dialogues, FichierRemplacementConfirmeEtNomSansEgardALaCasse)
     programme.dossierInitial = racine;
     programme.filtre = QStringLiteral("Programmes|*.exe;*.bat|Tous les fichiers|*.*");
     {
-        Gestes g({[&](QWidget* d) { saisirEtValider(d, "ENREG.exe", "fileNameEdit"); }});
+        Gestes g({[&](QWidget* d) { saisirEtValider(d, "ENREG.exe", "eNomFichier"); }});
         r = choisirFichier(nullptr, programme);
     }
     EXPECT_EQ(r, std::optional<QString>(racine + "/enreg.EXE"));

@@ -7,8 +7,12 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <iostream>
+#include <random>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -394,4 +398,115 @@ TEST(Fichiers, Suppression)
     injecterPanneEcriture(nullptr);
     EXPECT_TRUE(supprimerFichier(d.chemin("a.txt")));
     EXPECT_EQ(d.entrees(), QStringList({"b.txt", "dossier.txt"}));
+}
+
+TEST(Fichiers, VerrouUniqueQuoiQuiSePoseASesNoms)
+{
+    // Five instances take the lock of one file over and over while a sixth keeps putting things
+    // at the lock's names (folders, folders holding a file, links, FIFOs) and taking folders away
+    // again: never two holders at once, as a marker that a holder creates alone shows. Nothing
+    // there is followed, and once the last holder has gone nothing is left of the lock.
+    Minuteur delai(300);
+    Dossier d, temoins;
+    d.ecrire("Léa_OBV_Reussites.txt", "chat|1\r\n");
+    const QString f = d.chemin("Léa_OBV_Reussites.txt");
+    QList<QByteArray> noms;
+    for (int k = 0; k < 8; ++k)
+        noms.append(QFile::encodeName(d.chemin(k == 0 ? QStringLiteral(".~Léa_OBV_Reussites.txt.lck")
+                                                      : QStringLiteral(".~Léa_OBV_Reussites.txt.%1.lck").arg(k))));
+    const QByteArray marque = QFile::encodeName(temoins.chemin("marque"));
+    auto temoin = [&](const char* quoi, int i) { return QFile::encodeName(temoins.chemin(quoi + QString::number(i))); };
+    constexpr int instances = 5, tours = 400;
+    // For the first half of the turns a folder holding a file stands at the usual name.
+    ASSERT_EQ(mkdir(noms[0].constData(), 0755), 0);
+    d.ecrire(".~Léa_OBV_Reussites.txt.lck/notes.txt", "x");
+    std::vector<std::function<int()>> enfants;
+    for (int i = 0; i < instances; ++i)
+        enfants.push_back([&, i] {
+            int doubles = 0, nonPris = 0, suivis = 0;
+            for (int t = 0; t < tours; ++t) {
+                if (t == tours / 2)
+                    close(open(temoin("moitie", i).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+                const VerrouFichier v(f);
+                if (!v.pris()) {
+                    ++nonPris;
+                    continue;
+                }
+                const int fd = open(marque.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                if (fd < 0) {
+                    ++doubles;
+                    continue;
+                }
+                QByteArray o; // the work of a save, while the others try
+                suivis += !lireFichierRegulier(f, o) || o != "chat|1\r\n";
+                close(fd);
+                unlink(marque.constData());
+            }
+            const QByteArray c = QByteArray::number(doubles) + ' ' + QByteArray::number(nonPris) + ' '
+                                 + QByteArray::number(suivis);
+            const int fd = open(temoin("compte", i).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            return fd >= 0 && write(fd, c.constData(), c.size()) == c.size() && close(fd) == 0 ? 0 : 1;
+        });
+    enfants.push_back([&] {
+        std::mt19937 hasard(20261209);
+        auto tous = [&](const char* quoi) {
+            for (int i = 0; i < instances; ++i)
+                if (access(temoin(quoi, i).constData(), F_OK) != 0)
+                    return false;
+            return true;
+        };
+        // Only what cannot be a lock is ever taken away here: a folder's file, an empty folder.
+        auto retirerDossier = [](const QByteArray& nom) {
+            unlink((nom + "/notes.txt").constData());
+            rmdir(nom.constData());
+        };
+        unsigned premier = 1; // the first name where a folder comes and goes
+        for (unsigned tour = 1; tour % 1024 != 0 || !tous("compte"); ++tour) {
+            if (premier == 1 && tour % 1024 == 0 && tous("moitie")) {
+                retirerDossier(noms[0]);
+                premier = 0;
+            }
+            // A folder that comes and goes at two names, which the instances see now there, now
+            // gone; now and then anything at any name (the first ones more often).
+            const bool rare = tour % 256 == 0;
+            const QByteArray& nom = noms[!rare ? premier + hasard() % 2 : hasard() % 2 ? hasard() % 3 : hasard() % 8];
+            switch (!rare ? 0 : hasard() % 7) {
+            case 0:
+                if (mkdir(nom.constData(), 0755) != 0)
+                    retirerDossier(nom);
+                break;
+            case 1:
+                mkdir(nom.constData(), 0755);
+                close(open((nom + "/notes.txt").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+                break;
+            case 2: symlink("absent.txt", nom.constData()); break;
+            case 3: symlink("Léa_OBV_Reussites.txt", nom.constData()); break;
+            case 4: mkfifo(nom.constData(), 0666); break;
+            default: retirerDossier(nom);
+            }
+            sched_yield();
+        }
+        for (const QByteArray& nom : noms)
+            retirerDossier(nom);
+        return 0;
+    });
+    EXPECT_EQ(ensembleDansDesEnfants(enfants), std::vector<int>(instances + 1, 0));
+
+    int doubles = 0, nonPris = 0, suivis = 0;
+    for (int i = 0; i < instances; ++i) {
+        const QList<QByteArray> c = temoins.lire("compte" + QString::number(i)).split(' ');
+        ASSERT_EQ(c.size(), 3);
+        doubles += c[0].toInt();
+        nonPris += c[1].toInt();
+        suivis += c[2].toInt();
+    }
+    std::cout << "verrou pris : " << instances * tours - nonPris << " fois, deux détenteurs à la fois : " << doubles
+              << ", non pris : " << nonPris << std::endl;
+    EXPECT_EQ(doubles, 0);
+    EXPECT_EQ(suivis, 0);
+    EXPECT_GT(instances * tours - nonPris, 0);
+    // The next holder takes away what was left at the lock's names; nothing else stays.
+    EXPECT_TRUE(VerrouFichier(f).pris());
+    EXPECT_EQ(d.entrees(), QStringList({"Léa_OBV_Reussites.txt"}));
+    EXPECT_EQ(d.lire("Léa_OBV_Reussites.txt"), QByteArray("chat|1\r\n"));
 }

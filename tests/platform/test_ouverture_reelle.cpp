@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
+
+#include <sys/stat.h>
 
 #include "PlateformeQt.h"
 #include "Seance.h"
@@ -49,4 +52,19 @@ TEST(OuvertureReelle, CeQueRepondLOuvreur)
     // No opener at all.
     QFile::remove(s.chemin("bin/xdg-open"));
     EXPECT_FALSE(p.ouvrir(s.chemin("Léa.txt")));
+}
+
+// A program from a Windows archive is started by its own bytes, as any other; a missing one is
+// told.
+TEST(OuvertureReelle, ProgrammeVenuDeWindows)
+{
+    Seance s(false);
+    const QByteArray programme = QFile::encodeName(s.programme) + "Outils d'\xe9t\xe9/Micro.sh";
+    s.ecrireNomWindows("Outils d'\xe9t\xe9/Micro.sh",
+                       "#!/bin/sh\necho \"$1\" > '" + QFile::encodeName(s.chemin("trace")) + "'\n");
+    ASSERT_EQ(::chmod(programme.constData(), 0700), 0);
+    PlateformeQt p;
+    EXPECT_TRUE(p.lancerProgramme(s.chemin("Outils d'été/Micro.sh"), {QStringLiteral("lancé")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return s.lireOctets("trace") == "lancé\n"; }, 120000));
+    EXPECT_FALSE(p.lancerProgramme(s.chemin("Outils d'été/Absent.sh"), {}));
 }
