@@ -90,7 +90,7 @@ void PurgerExercicesPersos(const QString& racine)
                     break;
                 }
             if (!item)
-                supprimerFichier(chemin);
+                supprimerEntree(chemin); // the one read empty: a twin may hold items
         }
     }
 }
@@ -111,9 +111,9 @@ bool dansLaBanque(const QString& dossier, const QString& racine)
 QList<EntreeBanque> NavigateurOmbrivelle::lister(const QString& dossier, const QString& personnel) const
 {
     QList<EntreeBanque> r;
-    for (const QString& nom : listerEntrees(dossier, QStringLiteral("*."))) {
-        const QString chemin = joindreChemin(dossier, nom);
-        if (nom == dossierAValider || !existeDossier(chemin) || !dossierAvecExercices(chemin))
+    // The listing tells the folders: none of them is looked up again.
+    for (const QString& nom : listerEntrees(dossier, QStringLiteral("*."), GenreEntree::Dossiers)) {
+        if (nom == dossierAValider || !dossierAvecExercices(joindreChemin(dossier, nom)))
             continue;
         r.append({EntreeBanque::Genre::Dossier, nom, QStringLiteral("[+] ") + nom});
     }

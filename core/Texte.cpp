@@ -102,7 +102,7 @@ QStringList decouperLignes(const QString& texte)
 QByteArray lireOctets(const QString& chemin)
 {
     QByteArray octets;
-    if (!lireFichierRegulier(resoudreChemin(chemin), octets))
+    if (!lireFichierRegulier(chemin, octets))
         throw ErreurES(chemin);
     return octets;
 }
@@ -128,7 +128,7 @@ bool ecrireLignesSansErreur(const QString& chemin, const QStringList& lignes)
         texte += l;
         texte += QLatin1String("\r\n");
     }
-    return ecrireFichierEntier(resoudreChemin(chemin), encoderFichier(texte));
+    return ecrireFichierEntier(chemin, encoderFichier(texte));
 }
 
 void ecrireLignes(const QString& chemin, const QStringList& lignes)
@@ -183,7 +183,7 @@ QString majusculesAZ(const QString& texte)
 
 bool CreerFichierVide(const QString& chemin)
 {
-    return ecrireFichierEntier(resoudreChemin(chemin), QByteArray());
+    return ecrireFichierEntier(chemin, QByteArray());
 }
 
 void AjouterTexte(const QString& chemin, const QString& texte)
@@ -212,7 +212,7 @@ void AjouterTexte(const QString& chemin, const QString& texte)
 int compterLignesNonVides(const QString& chemin)
 {
     QByteArray octets;
-    if (!lireFichierRegulier(resoudreChemin(chemin), octets))
+    if (!lireFichierRegulier(chemin, octets))
         return 0;
     int n = 0;
     for (const QString& l : decouperLignes(decoderFichier(octets)))

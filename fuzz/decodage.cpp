@@ -1,6 +1,7 @@
 // Text decoding: load, save and load again gives the same text, and a Windows-1252 file that
 // was not changed writes back byte for byte. File names: a name read from its bytes, spelt
-// anew in UTF-8, reads the same (a file the programs create under it is found again by it).
+// anew as the programs spell a new entry, reads the same (a file the programs create under it
+// is found again by it), a leading byte-order mark dropped or not.
 #include "Cible.h"
 
 #include "Chemins.h"
@@ -30,5 +31,5 @@ CIBLE_FUZZ(decodage)
         EXIGER(decouperLignes(decoderFichier(encoderFichier(texte))) == lignes);
 
     const QString nom = nomDepuisOctets(octets);
-    EXIGER(nomDepuisOctets(nom.toUtf8()) == nom);
+    EXIGER(nomDepuisOctets(octetsDuNom(nom)) == nom);
 }

@@ -67,14 +67,90 @@ struct EntreeDossier {
     GenreFichier genre = GenreFichier::Absent;
 };
 
-// Of two entries that mean one name, the one taken: the composed UTF-8 spelling, else the one
-// whose bytes come first. Listing and lookup take the same, so that a listed name leads back
-// to its entry.
+// The byte-order mark in UTF-8.
+constexpr char marque[] = "\xEF\xBB\xBF";
+constexpr qsizetype tailleMarque = 3;
+
+QByteArray apresMarque(const QByteArray& octets)
+{
+    return QByteArray(marque, tailleMarque) + octets;
+}
+
+// The bytes of a new entry of a composed name (octetsDuNom).
+QByteArray octetsNouveauNom(const QString& compose)
+{
+    const QByteArray utf8 = compose.toUtf8();
+    if (utf8.size() > tailleMarque && utf8.startsWith(QByteArrayView(marque, tailleMarque)))
+        return apresMarque(utf8);
+    return utf8;
+}
+
+// The spellings of a composed name that a direct try can decide, in the order in which one is
+// taken among twins: composed UTF-8, decomposed UTF-8, Windows-1252, then composed and
+// decomposed UTF-8 after a byte-order mark. Only those that read back as the name, each once
+// (an ASCII name has two), made one at a time as a lookup tries them.
+class Orthographes {
+public:
+    explicit Orthographes(const QString& nom) : nom_(nom) {}
+
+    // The next spelling; empty once there is none left.
+    QByteArray suivante()
+    {
+        while (etape_ < 5) {
+            const QByteArray o = faire(etape_++);
+            if (!o.isEmpty() && !o.contains('\0') && !faites_.contains(o) && nomDepuisOctets(o) == nom_) {
+                faites_.append(o);
+                return o;
+            }
+        }
+        return {};
+    }
+
+private:
+    QByteArray faire(int etape)
+    {
+        switch (etape) {
+        case 0: return nom_.toUtf8();
+        case 1: return decompose();
+        case 2: return representableEnWindows1252(nom_) ? versWindows1252(nom_) : QByteArray();
+        case 3: return apresMarque(nom_.toUtf8());
+        default: return apresMarque(decompose());
+        }
+    }
+
+    const QByteArray& decompose()
+    {
+        if (decompose_.isNull())
+            decompose_ = nom_.normalized(QString::NormalizationForm_D).toUtf8();
+        return decompose_;
+    }
+
+    const QString& nom_;
+    int etape_ = 0;
+    QByteArray decompose_;
+    QList<QByteArray> faites_;
+};
+
+QList<QByteArray> orthographes(const QString& nom)
+{
+    QList<QByteArray> r;
+    Orthographes o(nom);
+    for (QByteArray b = o.suivante(); !b.isEmpty(); b = o.suivante())
+        r.append(b);
+    return r;
+}
+
+// Of two entries that mean one name, the one taken: the first in the order of orthographes,
+// else (spellings no direct try decides: partly decomposed, marks in another order...) the one
+// whose bytes come first. Listing and lookup take the same, so that a listed name leads back to
+// its entry.
 bool prefere(const EntreeDossier& a, const EntreeDossier& b)
 {
-    const bool aPropre = a.octets == a.nom.toUtf8(), bPropre = b.octets == b.nom.toUtf8();
-    if (aPropre != bPropre)
-        return aPropre;
+    const QList<QByteArray> rang = orthographes(a.nom);
+    const qsizetype ra = rang.indexOf(a.octets), rb = rang.indexOf(b.octets);
+    const qsizetype na = ra < 0 ? rang.size() : ra, nb = rb < 0 ? rang.size() : rb;
+    if (na != nb)
+        return na < nb;
     return a.octets < b.octets;
 }
 
@@ -130,8 +206,9 @@ struct Resolution {
     QString nom;
 };
 
-// The entry of a folder that a part names: the one whose name reads the same, else the first
-// (in listing order) of the same name up to case.
+// The entry of a folder that a part names when none of its direct spellings exists: one whose
+// name reads the same in another spelling, else the first (in listing order) of the same name
+// up to case.
 std::optional<EntreeDossier> chercherDans(const QByteArray& dossier, const QString& partie)
 {
     std::optional<EntreeDossier> memeCasse;
@@ -144,32 +221,63 @@ std::optional<EntreeDossier> chercherDans(const QByteArray& dossier, const QStri
     return memeCasse;
 }
 
+// The spelling of a part that exists in the folder, tried in the order of Orthographes (but
+// the one tried already, as spelt): one lstat each and no listing, so that a lookup costs the
+// same in a folder of any size.
+std::optional<QByteArray> essayerOrthographes(const QByteArray& dossier, const QString& partie,
+                                              const QByteArray& essayee)
+{
+    Orthographes orthographes(partie);
+    for (QByteArray o = orthographes.suivante(); !o.isEmpty(); o = orthographes.suivante())
+        if (o != essayee && existeSurDisque(joindreOctets(dossier, o)))
+            return o;
+    return std::nullopt;
+}
+
 Resolution resoudre(const QString& chemin)
 {
     const QString compose = cheminAbsolu(chemin).normalized(QString::NormalizationForm_C);
     if (compose.isEmpty())
         return {};
-    Resolution r{compose.toUtf8(), compose};
-    // The common case: the path as spelt is there.
-    if (existeSurDisque(r.octets))
-        return r;
     const bool absolu = compose.startsWith(QLatin1Char('/'));
-    r.octets = absolu ? QByteArrayLiteral("/") : QByteArray();
+    const QStringList parties = compose.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QList<QByteArray> octets;
+    octets.reserve(parties.size());
+    for (const QString& partie : parties)
+        octets.append(octetsNouveauNom(partie));
+    const auto debut = [&](qsizetype n) {
+        QByteArray r = absolu ? QByteArrayLiteral("/") : QByteArray();
+        for (qsizetype i = 0; i < n; ++i)
+            r = joindreOctets(r, octets[i]);
+        return r;
+    };
+    // The common case: the path as spelt is there, or all of it but its last parts (a name from
+    // an archive, a file not made yet). Those parts alone are looked up.
+    qsizetype tel = parties.size();
+    while (tel > 0 && !existeSurDisque(debut(tel)))
+        --tel;
+    Resolution r{debut(tel), QString()};
     r.nom = absolu ? QStringLiteral("/") : QString();
+    for (qsizetype i = 0; i < tel; ++i)
+        r.nom = joindreChemin(r.nom, parties[i]);
     bool trouve = true;
-    for (const QString& partie : compose.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        QByteArray octets = partie.toUtf8();
+    for (qsizetype i = tel; i < parties.size(); ++i) {
+        const QString& partie = parties[i];
         QString nom = partie;
-        if (trouve && partie != QLatin1String(".") && partie != QLatin1String("..")
-            && !existeSurDisque(joindreOctets(r.octets, octets))) {
-            if (std::optional<EntreeDossier> e = chercherDans(r.octets, partie)) {
-                octets = e->octets;
+        if (trouve && partie != QLatin1String(".") && partie != QLatin1String("..")) {
+            // The first part after the beginning found was tried as spelt already.
+            if (i > tel && existeSurDisque(joindreOctets(r.octets, octets[i]))) {
+                // as spelt
+            } else if (std::optional<QByteArray> o = essayerOrthographes(r.octets, partie, octets[i])) {
+                octets[i] = *o;
+            } else if (std::optional<EntreeDossier> e = chercherDans(r.octets, partie)) {
+                octets[i] = e->octets;
                 nom = e->nom;
             } else {
                 trouve = false; // nothing below it either
             }
         }
-        r.octets = joindreOctets(r.octets, octets);
+        r.octets = joindreOctets(r.octets, octets[i]);
         r.nom = joindreChemin(r.nom, nom);
     }
     if (compose.endsWith(QLatin1Char('/')) && !r.nom.endsWith(QLatin1Char('/'))) {
@@ -183,8 +291,18 @@ Resolution resoudre(const QString& chemin)
 
 QString plierNom(const QString& nom)
 {
-    const QList<uint> points = pointsMajuscules(nom);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+    // Not QString::fromUcs4: it takes a leading U+FEFF for a byte-order mark and drops it.
+    QString r;
+    r.reserve(nom.size());
+    for (const uint c : pointsMajuscules(nom)) {
+        if (QChar::requiresSurrogates(c)) {
+            r += QChar(QChar::highSurrogate(c));
+            r += QChar(QChar::lowSurrogate(c));
+        } else {
+            r += QChar(static_cast<char16_t>(c));
+        }
+    }
+    return r;
 }
 
 bool memeNom(const QString& a, const QString& b)
@@ -247,12 +365,44 @@ QByteArray cheminSysteme(const QString& chemin)
 
 QString nomDepuisOctets(QByteArrayView octets)
 {
-    const QString nom = utf8BienForme(octets)
-                            ? QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                                       | QStringDecoder::Flag::ConvertInitialBom)
-                                  .decode(octets)
-                            : depuisWindows1252(octets);
+    if (!utf8BienForme(octets))
+        return depuisWindows1252(octets).normalized(QString::NormalizationForm_C);
+    // A leading mark is no part of the name; alone, it is the whole name.
+    if (octets.size() > tailleMarque && octets.startsWith(QByteArrayView(marque, tailleMarque)))
+        octets = octets.sliced(tailleMarque);
+    // A second mark is a character of the name: kept.
+    const QString nom = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                                             | QStringDecoder::Flag::ConvertInitialBom)
+                            .decode(octets);
     return nom.normalized(QString::NormalizationForm_C);
+}
+
+QByteArray octetsDuNom(const QString& nom)
+{
+    return octetsNouveauNom(nom.normalized(QString::NormalizationForm_C));
+}
+
+QList<QByteArray> cheminsSystemeJumeaux(const QString& chemin)
+{
+    const QString compose = cheminAbsolu(chemin).normalized(QString::NormalizationForm_C);
+    const qsizetype barre = compose.lastIndexOf(QLatin1Char('/'));
+    const QString nom = compose.mid(barre + 1);
+    if (nom.isEmpty() || nom == QLatin1String(".") || nom == QLatin1String(".."))
+        return {};
+    const QByteArray dossier = barre < 0   ? QByteArray()
+                               : barre == 0 ? QByteArrayLiteral("/")
+                                            : resoudre(compose.left(barre)).octets;
+    QList<QByteArray> r;
+    DIR* d = ::opendir(dossier.isEmpty() ? "." : dossier.constData());
+    if (!d)
+        return r;
+    while (const dirent* e = ::readdir(d)) {
+        if (qstrcmp(e->d_name, ".") != 0 && qstrcmp(e->d_name, "..") != 0 && nomDepuisOctets(e->d_name) == nom)
+            r.append(joindreOctets(dossier, QByteArray(e->d_name)));
+    }
+    ::closedir(d);
+    std::sort(r.begin(), r.end());
+    return r;
 }
 
 QString cheminDepuisOctets(QByteArrayView octets)

@@ -12,17 +12,31 @@
 #include <QString>
 #include <QStringList>
 
-// The name an entry's bytes mean: UTF-8 when they are valid UTF-8 (a byte-order mark
-// included), else Windows-1252; composed (NFC).
+// The name an entry's bytes mean: UTF-8 when they are valid UTF-8, else Windows-1252; composed
+// (NFC). A leading byte-order mark of a UTF-8 name is no part of it (kept when nothing follows).
 QString nomDepuisOctets(QByteArrayView octets);
 // A whole path read so, part by part (the current folder, the program's own path).
 QString cheminDepuisOctets(QByteArrayView octets);
+// The bytes a new entry of that name takes: UTF-8, composed; after a mark when the name itself
+// begins with one, so that it reads back as the name.
+QByteArray octetsDuNom(const QString& nom);
 
-// The bytes of the entry a path names, each part being the entry whose name means that part
-// (its own UTF-8 spelling when there is one, else one that reads the same, else one of the same
-// name up to case). Parts that exist in no spelling are spelt in UTF-8, composed: a file created
+// Twins: several entries of one folder whose names read the same. Of them, the one taken (by
+// listings and lookups alike) is the first that exists of these spellings: (1) composed UTF-8,
+// (2) decomposed UTF-8, (3) Windows-1252, (4) composed UTF-8 after a byte-order mark, (5)
+// decomposed after a mark; else, of the other spellings that read the same (partly decomposed,
+// marks in another order...), the one whose bytes come first.
+
+// The bytes of the entry a path names, each part being the twin taken of those whose name means
+// that part (see above), else the first in listing order of the same name up to case. A part is
+// looked up by trying its spellings (1) to (5) directly; its folder is listed only when none
+// exists. Parts that exist in no spelling are spelt as octetsDuNom spells them: a file created
 // there takes that name. Every access to the file system goes through it.
 QByteArray cheminSysteme(const QString& chemin);
+
+// The bytes of every entry whose name reads exactly as the path's last part (all its twins), in
+// the folder cheminSysteme finds for the rest of the path, sorted; empty when there is none.
+QList<QByteArray> cheminsSystemeJumeaux(const QString& chemin);
 
 // The path with its links and "." and ".." resolved, as the names read; empty when it does not
 // lead to an existing entry.
@@ -50,10 +64,8 @@ enum class GenreEntree { Tout, Fichiers, Dossiers };
 // Names of the entries of a folder that match a pattern: "*" and "?" as wildcards, without
 // regard to case; a pattern ending in "." takes only names without any dot ("*." ), and "*.*"
 // takes every name. "." and ".." are never listed. Hidden entries (names beginning with a dot)
-// are skipped when asked. Only regular files and folders are listed. Where several entries mean
-// one name (a Windows-1252, a decomposed and a composed spelling of it), the one listed is the
-// one cheminSysteme opens: the composed UTF-8 spelling when there is one, else the one whose
-// bytes come first.
+// are skipped when asked. Only regular files and folders are listed. Of twins, one name is listed:
+// that of the twin cheminSysteme takes (see above), whose kind decides whether it is listed.
 QStringList listerEntrees(const QString& dossier, const QString& motif,
                           GenreEntree genre = GenreEntree::Tout, bool sauterCaches = false);
 

@@ -371,15 +371,38 @@ ResultatAjout ajouterAuFichier(const QString& chemin, const QByteArray& octets)
     return fermer(fd) == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
 }
 
-bool supprimerFichier(const QString& chemin)
+namespace {
+
+// False when an entry is left there.
+bool supprimerOctets(const QByteArray& nom)
 {
-    const QByteArray nom = cheminSysteme(chemin);
     struct stat l;
-    if (chemin.isEmpty() || ::lstat(nom.constData(), &l) != 0)
-        return chemin.isEmpty() || errno == ENOENT;
+    if (::lstat(nom.constData(), &l) != 0)
+        return errno == ENOENT;
     if (panne(EtapeEcriture::Suppression))
         return false;
     return ::unlink(nom.constData()) == 0 || errno == ENOENT;
+}
+
+} // namespace
+
+bool supprimerFichier(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return true;
+    QList<QByteArray> entrees = cheminsSystemeJumeaux(chemin);
+    if (entrees.isEmpty())
+        entrees.append(cheminSysteme(chemin)); // the one found up to case, if any
+    bool fait = true;
+    // Every twin is tried, even after a failure: as little as possible is left.
+    for (const QByteArray& e : std::as_const(entrees))
+        fait = supprimerOctets(e) && fait;
+    return fait;
+}
+
+bool supprimerEntree(const QString& chemin)
+{
+    return chemin.isEmpty() || supprimerOctets(cheminSysteme(chemin));
 }
 
 namespace {

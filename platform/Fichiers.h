@@ -51,9 +51,13 @@ enum class ResultatAjout { Fait, Absent, Echec };
 // over its own last bytes.
 ResultatAjout ajouterAuFichier(const QString& chemin, const QByteArray& octets);
 
-// Deletes the entry (a link as a link, not what it points to); true when no entry of that name
-// is left, also when there was none.
+// Deletes every entry whose name reads exactly as the path's last part, its twins included (a
+// link as a link, not what it points to); where none reads so, the one entry found up to case.
+// True when none of them is left, also when there was none.
 bool supprimerFichier(const QString& chemin);
+// Deletes only the entry cheminSysteme takes for the path (a twin that was read, the others left
+// as they are); true when it is gone, also when there was none.
+bool supprimerEntree(const QString& chemin);
 
 // An exclusive lock that every instance rewriting the file takes, on this machine or another one
 // through a network share: a hidden lock file beside the file, locked with flock, so that the

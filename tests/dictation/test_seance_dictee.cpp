@@ -355,6 +355,27 @@ TEST(SeanceDictee, DicteeVenueDeWindows)
               QList<QByteArray>({"CAF\xc9.TXT", "Caf\xe9.jpg", "caf\xe9.wav", "chat.wav"}));
 }
 
+// A sound whose name an editor began with a byte-order mark: the mark is no part of the answer,
+// nor of what the files say.
+TEST(SeanceDictee, ItemNommeAvecUneMarqueDOrdre)
+{
+    Seance s(false, Programme::Castiflore);
+    classe(s, QStringLiteral("Mots"), {});
+    s.ecrireNomWindows("_Exercices_CSF/Mots/\xef\xbb\xbf" "chat.wav", son);
+    accueil(s, QStringLiteral("L\u00e9a"), QStringLiteral("Mots"));
+    s.demarrer();
+    ecouter();
+    bravo(s);
+    finale(s, false);
+    s.p.boite(ReponseBoite::Non, QStringLiteral("Veux-tu voir ton bilan ?"));
+    repondre(QStringLiteral("chat"));
+
+    EXPECT_EQ(s.p.journalDe("son").mid(0, 2), QStringList({"son chat.wav", "son juste.wav"}));
+    EXPECT_EQ(lignes(s, "_Bilans/CM1/L\u00e9a_CSF_Detail.txt").mid(1, 1), QStringList({"chat : [0 s - 1 essai]"}));
+    EXPECT_EQ(s.lireOctets("_Bilans/CM1/L\u00e9a_CSF_Reussites.txt"), octetsLignes({"chat|1"}));
+    EXPECT_EQ(s.nomsSurDisque("_Exercices_CSF/Mots"), QList<QByteArray>({"\xef\xbb\xbf" "chat.wav"}));
+}
+
 // A dictation made on a Mac: its names are decomposed ("e" then the accent). The pupil types the
 // composed letters of the keyboard; they are the answer, and the files say them so too.
 TEST(SeanceDictee, DicteeFaiteSurUnMac)

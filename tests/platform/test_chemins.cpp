@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,8 +122,8 @@ TEST(Chemins, NomsVenusDAutresSystemes)
     const QList<QByteArray> avant = s.nomsSurDisque("Sons");
 
     EXPECT_EQ(listerEntrees(s.chemin("Sons"), "*.wav", GenreEntree::Fichiers),
-              QStringList({"caf\u00e9.wav", "chat.wav", "l\u00e9a.wav", "m\u00c3\u00a9l\u00e9.wav",
-                           "No\u00ebl.wav", "\u00e9t\u00e9.wav", "\u20ac 5.wav", QChar(0xfeff) + QStringLiteral("bom.wav")}));
+              QStringList({"bom.wav", "caf\u00e9.wav", "chat.wav", "l\u00e9a.wav", "m\u00c3\u00a9l\u00e9.wav",
+                           "No\u00ebl.wav", "\u00e9t\u00e9.wav", "\u20ac 5.wav"}));
     QByteArray octets;
     const auto lu = [&](const QString& nom) {
         return lireFichierRegulier(s.chemin("Sons/" + nom), octets) ? octets : QByteArray("(absent)");
@@ -131,9 +132,9 @@ TEST(Chemins, NomsVenusDAutresSystemes)
     EXPECT_EQ(lu("No\u00ebl.wav"), "linux"); // the UTF-8 spelling, of the two
     EXPECT_EQ(lu("\u00e9t\u00e9.wav"), "mac");
     EXPECT_EQ(lu(QString::fromUtf8("e\xcc\x81te\xcc\x81.wav")), "mac"); // asked decomposed too
-    EXPECT_EQ(lu("l\u00e9a.wav"), "mac"); // of two other spellings, the one whose bytes come first
+    EXPECT_EQ(lu("l\u00e9a.wav"), "mac"); // decomposed before Windows-1252
     EXPECT_EQ(lu("CAF\u00c9.WAV"), "RIFF");
-    EXPECT_TRUE(existeFichier(s.chemin(QStringLiteral("SONS/") + QChar(0xfeff) + "BOM.WAV")));
+    EXPECT_TRUE(existeFichier(s.chemin("SONS/BOM.WAV"))); // a leading mark is no part of a name
     EXPECT_EQ(resoudreChemin(s.chemin("sons/CAF\u00c9.wav")), s.chemin("Sons/caf\u00e9.wav"));
 
     // Rewritten, appended to and removed by its own bytes: no second entry of that name appears.
@@ -151,6 +152,69 @@ TEST(Chemins, NomsVenusDAutresSystemes)
     EXPECT_EQ(listerEntrees(s.chemin("Déjà vu"), "*.txt"), QStringList({"l'\u00e9t\u00e9.txt"}));
     EXPECT_TRUE(ecrireFichierEntier(s.chemin("Déjà vu/Léa.txt"), "y"));
     EXPECT_EQ(s.nomsSurDisque("D\xe9j\xe0 vu"), QList<QByteArray>({"L\xc3\xa9" "a.txt", "l'\xe9t\xe9.txt"}));
+}
+
+// Twins of one name, in every spelling an archive may hold: the folder lists the name once,
+// and the lookup (exact or up to case), a read, a rewrite and the deletion of one entry all
+// reach the twin of the first spelling in this order: decomposed, Windows-1252, after a mark
+// (composed, then decomposed), then the others by their bytes. Deleting the file takes them all.
+TEST(Chemins, JumeauxDUnNomPrisDansLOrdreDesOrthographes)
+{
+    Seance s(false);
+    struct Jumeau {
+        QByteArray octets;
+        QByteArray contenu;
+    };
+    // In the order they are taken; made in another.
+    const QList<Jumeau> jumeaux = {
+        {"o\xcc\x82te\xcc\x81.wav", "mac"},
+        {"\xf4t\xe9.wav", "windows"},
+        {"\xef\xbb\xbf\xc3\xb4t\xc3\xa9.wav", "marque"},
+        {"\xef\xbb\xbfo\xcc\x82te\xcc\x81.wav", "marque mac"},
+        {"o\xcc\x82t\xc3\xa9.wav", "en partie mac"},
+        {"\xc3\xb4te\xcc\x81.wav", "en partie mac aussi"},
+    };
+    for (qsizetype i = jumeaux.size(); i-- > 0;)
+        s.ecrireNomWindows("Jumeaux/" + jumeaux[i].octets, jumeaux[i].contenu);
+    const QString nom = QStringLiteral("\u00f4t\u00e9.wav");
+    const auto brut = [&](const QByteArray& octets) {
+        QByteArray r;
+        const int fd = ::open((QFile::encodeName(s.programme) + "Jumeaux/" + octets).constData(), O_RDONLY | O_CLOEXEC);
+        char tampon[64];
+        for (ssize_t n; fd >= 0 && (n = ::read(fd, tampon, sizeof tampon)) > 0;)
+            r.append(tampon, n);
+        if (fd >= 0)
+            ::close(fd);
+        return r;
+    };
+    for (const Jumeau& j : jumeaux) {
+        SCOPED_TRACE(j.contenu.toStdString());
+        EXPECT_EQ(listerEntrees(s.chemin("Jumeaux"), "*.*"), QStringList({nom}));
+        EXPECT_EQ(cheminSysteme(s.chemin("Jumeaux/" + nom)), QFile::encodeName(s.programme) + "Jumeaux/" + j.octets);
+        EXPECT_EQ(resoudreChemin(s.chemin("JUMEAUX/\u00d4T\u00c9.WAV")), s.chemin("Jumeaux/" + nom));
+        QByteArray lu;
+        EXPECT_TRUE(lireFichierRegulier(s.chemin("Jumeaux/" + nom), lu));
+        EXPECT_EQ(lu, j.contenu);
+        EXPECT_TRUE(ecrireFichierEntier(s.chemin("Jumeaux/" + nom), j.contenu + " !"));
+        EXPECT_EQ(brut(j.octets), j.contenu + " !");
+        EXPECT_TRUE(supprimerEntree(s.chemin("Jumeaux/" + nom)));
+        EXPECT_FALSE(s.nomsSurDisque("Jumeaux").contains(j.octets));
+    }
+    EXPECT_TRUE(s.nomsSurDisque("Jumeaux").isEmpty());
+
+    for (const Jumeau& j : jumeaux)
+        s.ecrireNomWindows("Jumeaux/" + j.octets, j.contenu);
+    s.ecrireNomWindows("Jumeaux/ote.wav", "autre");
+    EXPECT_TRUE(supprimerFichier(s.chemin("Jumeaux/" + nom)));
+    EXPECT_EQ(s.nomsSurDisque("Jumeaux"), QList<QByteArray>({"ote.wav"}));
+
+    // A leading mark is no part of a name; a mark alone is the name, a second one is part of it.
+    EXPECT_EQ(nomDepuisOctets("\xef\xbb\xbf" "chat.wav"), QStringLiteral("chat.wav"));
+    EXPECT_EQ(nomDepuisOctets("\xef\xbb\xbf"), QString(QChar(0xfeff)));
+    const QString marque = QChar(0xfeff) + QStringLiteral("chat.wav");
+    EXPECT_EQ(nomDepuisOctets("\xef\xbb\xbf\xef\xbb\xbf" "chat.wav"), marque);
+    EXPECT_EQ(nomDepuisOctets(octetsDuNom(marque)), marque);
+    EXPECT_FALSE(memeNom(marque, QStringLiteral("CHAT.WAV")));
 }
 
 // Two programs list a new folder of Windows names at once, again and again: each sees every

@@ -254,6 +254,78 @@ TEST(BilansSuppression, FichiersLaissesDitsEtTemporairesPerimesEnleves)
     EXPECT_EQ(restes, QStringList({".~ab12.tmp", "Léa_OBV_Detail.txt", "Léa_Pwd.txt", "Tom_OBV_Exos.txt", "Tom_Pwd.txt"}));
 }
 
+namespace {
+
+int suppressionsJumeaux = 0;
+// The second entry deleted resists: the Windows-1252 twin of the successes file, the twins of
+// one file going in the order of their bytes.
+bool deuxiemeSuppressionRefusee(EtapeEcriture e)
+{
+    return e == EtapeEcriture::Suppression && ++suppressionsJumeaux == 2;
+}
+
+} // namespace
+
+// A folder unpacked from archives of several systems holds the pupil's files twice or more, each
+// spelling reading as the same name: the deletion takes every one of the four files' twins, and
+// nothing else of hers; a twin that stays is told.
+TEST(BilansSuppression, JumeauxDesFichiersDeLEleve)
+{
+    Seance s(false);
+    petiteClasse(s);
+    s.ecrireLignes("_Bilans/CM1/Zoé_Pwd.txt", {"chat"});
+    s.ecrireNomWindows("_Bilans/CM1/Zo\xe9_Pwd.txt", "chien\r\n");
+    s.ecrireLignes("_Bilans/CM1/Zoé_OBV_Reussites.txt", {"un cheval, des ...|1"});
+    s.ecrireNomWindows("_Bilans/CM1/Zo\xe9_OBV_Reussites.txt", "un journal, des ...|2\r\n");
+    s.ecrireNomWindows("_Bilans/CM1/Zoe\xcc\x81_OBV_Detail.txt", "");
+    s.ecrireLignes("_Bilans/CM1/Zoé_OBV_Exos.txt", {});
+    s.ecrireNomWindows("_Bilans/CM1/\xef\xbb\xbfZo\xc3\xa9_OBV_Exos.txt", "");
+    s.ecrireNomWindows("_Bilans/CM1/Zo\xe9_OBV_Reussites.old", "sauvegarde\r\n");
+    s.ecrireNomWindows("_Exercices_OBV/[Tous les exercices personnels]/CM1/Zo\xe9.txt", "item|r\xe9ponse\r\n");
+    s.ecrireLignes("_Bilans/CM1/Noël_Pwd.txt", {"lune"});
+    s.ecrireNomWindows("_Bilans/CM1/No\xebl_Pwd.txt", "");
+    s.ecrireLignes("_Bilans/CM1/Noël_OBV_Reussites.txt", {});
+    s.ecrireNomWindows("_Bilans/CM1/No\xebl_OBV_Reussites.txt", "");
+    const QList<QByteArray> autres = {"L\xc3\xa9" "a_OBV_Detail.txt", "L\xc3\xa9" "a_OBV_Exos.txt",
+                                      "L\xc3\xa9" "a_OBV_Reussites.txt", "L\xc3\xa9" "a_Pwd.txt",
+                                      "Tom_OBV_Exos.txt", "Tom_Pwd.txt"};
+    ChoixFixe choix;
+    choix.groupe = "CM1";
+    choix.eleve = "Zoé";
+    demarrerSansAccueil(s, choix);
+    bilans(s, 1, [&](TfBilans& f) {
+        ASSERT_EQ(textes(f.cChoixEleve), QStringList({"Léa", "Noël", "Tom", "Zoé"}));
+        cliquer(f.bSupprimer);
+        EXPECT_EQ(textes(f.cChoixEleve), QStringList({"Léa", "Noël", "Tom"}));
+        EXPECT_EQ(s.nomsSurDisque("_Bilans/CM1"),
+                  QList<QByteArray>({"L\xc3\xa9" "a_OBV_Detail.txt", "L\xc3\xa9" "a_OBV_Exos.txt",
+                                     "L\xc3\xa9" "a_OBV_Reussites.txt", "L\xc3\xa9" "a_Pwd.txt",
+                                     "No\xc3\xabl_OBV_Reussites.txt", "No\xc3\xabl_Pwd.txt",
+                                     "No\xebl_OBV_Reussites.txt", "No\xebl_Pwd.txt", "Tom_OBV_Exos.txt",
+                                     "Tom_Pwd.txt", "Zo\xe9_OBV_Reussites.old"}));
+        EXPECT_EQ(s.nomsSurDisque("_Exercices_OBV/[Tous les exercices personnels]/CM1"), QList<QByteArray>({"Zo\xe9.txt"}));
+
+        choisir(f.cChoixEleve, "Noël");
+        suppressionsJumeaux = 0;
+        injecterPanneEcriture(deuxiemeSuppressionRefusee);
+        cliquer(f.bSupprimer);
+        injecterPanneEcriture(nullptr);
+        EXPECT_EQ(textes(f.cChoixEleve), QStringList({"Léa", "Tom"}));
+        QList<QByteArray> restes = autres;
+        restes.append("No\xebl_OBV_Reussites.txt");
+        restes.append("Zo\xe9_OBV_Reussites.old");
+        std::sort(restes.begin(), restes.end());
+        EXPECT_EQ(s.nomsSurDisque("_Bilans/CM1"), restes);
+    });
+    s.p.boite(ReponseBoite::Oui, QStringLiteral("Voulez-vous vraiment supprimer l'élève Zoé de ce groupe ?"));
+    s.p.boite(ReponseBoite::Oui, QStringLiteral("Voulez-vous vraiment supprimer l'élève Noël de ce groupe ?"));
+    s.p.boite(ReponseBoite::Ok, QStringLiteral("L'élève Noël n'a pas pu être supprimé entièrement. Ces fichiers restent "
+                                               "dans le dossier ")
+                                    + s.chemin("_Bilans/CM1") + QStringLiteral(" :\nNoël_OBV_Reussites.txt"));
+    montrerBilans();
+    EXPECT_EQ(s.p.journalDe("boite").size(), 3);
+}
+
 TEST(BilansSuppression, LesReussitesDUnAutreEleveRestent)
 {
     Seance s(false);
