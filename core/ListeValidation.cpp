@@ -86,7 +86,7 @@ void remplacerListees(const QString& chemin, LignesListees& aTraiter, const QStr
         if (lireFichierRegulier(reel, encore) != present || encore != avant)
             continue;
         if (accepter && lignes.isEmpty()) {
-            if (!supprimerFichier(reel))
+            if (!supprimerEntree(reel))
                 throw ErreurES(chemin);
         } else {
             QString texte;

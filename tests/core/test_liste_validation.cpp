@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -153,6 +154,9 @@ TEST(ListeValidation, AppliquerAccepteOuGarde)
     s.ecrireLignes(perso + "CM1/Léa.txt", {"zèbre|zebra"});
     s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"un chat|cat"});
     s.ecrireLignes(aValider + "CM1/Tom_AValider.txt", {"un chien|dog"});
+    // Léa's twin from a Windows archive is not the one listed: it keeps its proposal.
+    const QByteArray jumeau = QFile::encodeName(aValider) + "CM1/L\xE9" "a_AValider.txt";
+    s.ecrireNomWindows(jumeau, "le ski|ski\r\n");
     const QString racine = s.chemin("_Exercices_OBV/");
     const QStringList liste = {selection, "pour tous|x", g("CM1"), e("Léa"), "un chat|cat", "", e("Tom"), "corrigé|dog"};
 
@@ -166,8 +170,9 @@ TEST(ListeValidation, AppliquerAccepteOuGarde)
     appliquerOperations(analyserListeValidation(liste, racine, true), listeesMaintenant(racine));
     EXPECT_EQ(s.lireOctets(perso + "CM1/Léa.txt"), octetsLignes({"zèbre|zebra", "un chat|cat", "pour tous|x"}));
     EXPECT_EQ(s.lireOctets(perso + "CM1/Tom.txt"), octetsLignes({"corrigé|dog", "pour tous|x"}));
-    EXPECT_FALSE(s.existe(aValider + "CM1/Léa_AValider.txt"));
     EXPECT_FALSE(s.existe(aValider + "CM1/Tom_AValider.txt"));
+    EXPECT_EQ(s.nomsSurDisque(QFile::encodeName(aValider) + "CM1"), QList<QByteArray>({"L\xE9" "a_AValider.txt"}));
+    EXPECT_EQ(lireOctets(s.chemin(aValider + "CM1/Léa_AValider.txt")), "le ski|ski\r\n");
 }
 
 TEST(ListeValidation, UnEchecNeLaisseRienDeMoitie)
