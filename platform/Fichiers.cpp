@@ -609,7 +609,7 @@ void effacerDechet(const QByteArray& nom)
     ::unlink(nom.constData());
 }
 
-enum class Issue { Pris, SansVerrous, Refuse, Encore };
+enum class Tentative { Pris, SansVerrous, Refuse, Encore };
 
 // One try at the lock. The first name that bears a lock file, or where one can be made, is
 // locked. Then every name below it must still bear no lock file (else that one comes first: this
@@ -617,22 +617,22 @@ enum class Issue { Pris, SansVerrous, Refuse, Encore };
 // ours was there is waited for): of two instances at two names, the lower one looks above after
 // locking and the higher one looks below after locking, so one of them always sees the other.
 // Lock files are taken from the lowest and a holder never waits on a lower one: no deadlock.
-Issue prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QList<QByteArray>& tenus, QList<int>& fds)
+Tentative prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QList<QByteArray>& tenus, QList<int>& fds)
 {
     qsizetype k = 0;
     Examen x;
     for (;; ++k) {
         if (k == noms.size())
-            return Issue::Encore; // nothing but junk: maybe not for long
+            return Tentative::Encore; // nothing but junk: maybe not for long
         x = examiner(noms[k], true);
         if (x.genre == Genre::Dechet)
             continue;
         if (x.genre == Genre::SansVerrous)
-            return Issue::SansVerrous;
+            return Tentative::SansVerrous;
         if (x.genre == Genre::Plein)
-            return Issue::Refuse;
+            return Tentative::Refuse;
         if (x.genre != Genre::Fichier)
-            return Issue::Encore;
+            return Tentative::Encore;
         const Prise p = verrouiller(x);
         if (p == Prise::Tenu)
             break;
@@ -641,13 +641,13 @@ Issue prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QList<QB
         fermer(x.fd);
         if (p == Prise::Inutilisable)
             continue;
-        return p == Prise::SansVerrous ? Issue::SansVerrous : Issue::Encore;
+        return p == Prise::SansVerrous ? Tentative::SansVerrous : Tentative::Encore;
     }
     tenus = {noms[k]};
     fds = {x.fd};
     auto abandonner = [&] {
         lacher(tenus, fds);
-        return Issue::Encore;
+        return Tentative::Encore;
     };
     // The holder waited for removes its lock file as it lets go: the lock must be on the file
     // that bears the name now, or it excludes nobody.
@@ -704,7 +704,7 @@ Issue prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QList<QB
         return abandonner();
     for (const qsizetype j : std::as_const(dechets))
         effacerDechet(noms[j]);
-    return Issue::Pris;
+    return Tentative::Pris;
 }
 
 } // namespace
@@ -716,13 +716,13 @@ VerrouFichier::VerrouFichier(const QString& chemin)
     // A save holds the lock for milliseconds: tried again soon, so that the waiter comes next.
     for (int attente = 1;; attente = qMin(attente * 2, 4)) {
         switch (prendre(noms, fin, noms_, fds_)) {
-        case Issue::Pris:
-        case Issue::SansVerrous: // worked on as before there were locks
+        case Tentative::Pris:
+        case Tentative::SansVerrous: // worked on as before there were locks
             pris_ = true;
             return;
-        case Issue::Refuse:
+        case Tentative::Refuse:
             return;
-        case Issue::Encore:
+        case Tentative::Encore:
             break;
         }
         if (fin.hasExpired())
