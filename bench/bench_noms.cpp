@@ -162,15 +162,22 @@ struct Banque {
     }
 };
 
-void ListageBanqueOmbrivelle(benchmark::State& state)
+// The theme listed by a program's bank browser, its folders each holding one file of that name.
+template <typename Navigateur>
+void listerBanque(benchmark::State& state, const char* fichier)
 {
-    Banque b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), "Exercice.txt");
-    const NavigateurOmbrivelle navigateur;
+    Banque b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), fichier);
+    const Navigateur navigateur;
     qsizetype entrees = 0;
     for (auto _ : state)
         entrees = navigateur.lister(b.theme, QString()).size();
     state.counters["entrees"] = static_cast<double>(entrees);
     etiqueter(state);
+}
+
+void ListageBanqueOmbrivelle(benchmark::State& state)
+{
+    listerBanque<NavigateurOmbrivelle>(state, "Exercice.txt");
 }
 BENCHMARK(ListageBanqueOmbrivelle)
     ->ArgsProduct({{500, 1000}, {Utf8, Windows1252, Decompose}})
@@ -179,13 +186,7 @@ BENCHMARK(ListageBanqueOmbrivelle)
 
 void ListageBanqueCastiflore(benchmark::State& state)
 {
-    Banque b(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), "chat.wav");
-    const castiflore::NavigateurCastiflore navigateur;
-    qsizetype entrees = 0;
-    for (auto _ : state)
-        entrees = navigateur.lister(b.theme, QString()).size();
-    state.counters["entrees"] = static_cast<double>(entrees);
-    etiqueter(state);
+    listerBanque<castiflore::NavigateurCastiflore>(state, "chat.wav");
 }
 BENCHMARK(ListageBanqueCastiflore)
     ->ArgsProduct({{500, 1000}, {Utf8, Windows1252, Decompose}})

@@ -79,9 +79,7 @@ void ajouterItems(const QString& chemin, const QStringList& lignes)
     // A file saved by hand often ends without a line end: one goes first, so that its last item
     // does not run into the first one added.
     const QByteArray finDeLigne = !octets.isEmpty() && !octets.endsWith('\n') ? QByteArray("\r\n") : QByteArray();
-    QString ajout;
-    for (const QString& l : lignes)
-        ajout += l + QStringLiteral("\r\n");
+    const QString ajout = texteDesLignes(lignes);
 
     // A file that a Linux editor saved in UTF-8 takes UTF-8: Windows-1252 bytes added to it
     // would make the whole file read back as Windows-1252, its accents garbled.

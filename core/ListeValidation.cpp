@@ -88,12 +88,8 @@ void remplacerListees(const QString& chemin, LignesListees& aTraiter, const QStr
         if (accepter && lignes.isEmpty()) {
             if (!supprimerEntree(reel))
                 throw ErreurES(chemin);
-        } else {
-            QString texte;
-            for (const QString& l : lignes)
-                texte += l + QStringLiteral("\r\n");
-            if (!ecrireFichierEntier(reel, encoderFichierComme(texte, avant)))
-                throw ErreurES(chemin);
+        } else if (!ecrireFichierEntier(reel, encoderFichierComme(texteDesLignes(lignes), avant))) {
+            throw ErreurES(chemin);
         }
         return;
     }

@@ -117,7 +117,7 @@ QStringList lireLignes(const QString& chemin)
     return decouperLignes(lireTexte(chemin));
 }
 
-bool ecrireLignesSansErreur(const QString& chemin, const QStringList& lignes)
+QString texteDesLignes(const QStringList& lignes)
 {
     QString texte;
     qsizetype taille = 0;
@@ -128,7 +128,12 @@ bool ecrireLignesSansErreur(const QString& chemin, const QStringList& lignes)
         texte += l;
         texte += QLatin1String("\r\n");
     }
-    return ecrireFichierEntier(chemin, encoderFichier(texte));
+    return texte;
+}
+
+bool ecrireLignesSansErreur(const QString& chemin, const QStringList& lignes)
+{
+    return ecrireFichierEntier(chemin, encoderFichier(texteDesLignes(lignes)));
 }
 
 void ecrireLignes(const QString& chemin, const QStringList& lignes)

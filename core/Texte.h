@@ -20,6 +20,8 @@ QByteArray encoderFichier(const QString& texte);
 // The same for a text that replaces a file's bytes: a file that a Linux editor saved in UTF-8
 // stays UTF-8 (its mark kept), so that nothing of it turns into "?".
 QByteArray encoderFichierComme(const QString& texte, const QByteArray& avant);
+// The lines, each ended by CR LF, as a file holds them.
+QString texteDesLignes(const QStringList& lignes);
 // Lines ended by CR LF or LF alone; an end of line at the end of the text opens no line.
 QStringList decouperLignes(const QString& texte);
 

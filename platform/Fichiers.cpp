@@ -448,7 +448,7 @@ bool memeFichier(const struct stat& a, const struct stat& b)
 }
 
 // Whether the name still bears the open file.
-bool nomDe(int fd, const QByteArray& nom)
+bool porteEncore(int fd, const QByteArray& nom)
 {
     struct stat a, b;
     return ::fstat(fd, &a) == 0 && ::lstat(nom.constData(), &b) == 0 && memeFichier(a, b);
@@ -577,7 +577,7 @@ Prise verrouiller(const Examen& x)
 void lacher(QList<QByteArray>& noms, QList<int>& fds)
 {
     for (qsizetype i = fds.size() - 1; i >= 0; --i) {
-        if (nomDe(fds[i], noms[i]))
+        if (porteEncore(fds[i], noms[i]))
             ::unlink(noms[i].constData());
         fermer(fds[i]);
     }
@@ -636,7 +636,7 @@ Tentative prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QLis
         const Prise p = verrouiller(x);
         if (p == Prise::Tenu)
             break;
-        if (p == Prise::SansVerrous && x.cree && nomDe(x.fd, noms[k]))
+        if (p == Prise::SansVerrous && x.cree && porteEncore(x.fd, noms[k]))
             ::unlink(noms[k].constData()); // no instance can hold a lock there
         fermer(x.fd);
         if (p == Prise::Inutilisable)
@@ -651,7 +651,7 @@ Tentative prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QLis
     };
     // The holder waited for removes its lock file as it lets go: the lock must be on the file
     // that bears the name now, or it excludes nobody.
-    if (!nomDe(x.fd, noms[k]))
+    if (!porteEncore(x.fd, noms[k]))
         return abandonner();
     QList<qsizetype> dechets;
     for (qsizetype j = 0; j < k; ++j) {
@@ -679,7 +679,7 @@ Tentative prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QLis
             return abandonner();
         Prise p;
         for (int attente = 1; (p = verrouiller(y)) == Prise::Occupe; attente = qMin(attente * 2, 4)) {
-            if (!nomDe(y.fd, noms[m]))
+            if (!porteEncore(y.fd, noms[m]))
                 break; // let go and removed by its holder
             if (fin.hasExpired()) {
                 fermer(y.fd);
@@ -687,7 +687,7 @@ Tentative prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QLis
             }
             dormirMillisecondes(attente);
         }
-        if (p == Prise::Tenu && nomDe(y.fd, noms[m])) {
+        if (p == Prise::Tenu && porteEncore(y.fd, noms[m])) {
             tenus.append(noms[m]);
             fds.append(y.fd);
             continue;
@@ -700,7 +700,7 @@ Tentative prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QLis
         // Gone meanwhile: whoever makes a lock file there now backs off from ours.
     }
     // Taken away meanwhile by a holder that could not open it: not held.
-    if (!nomDe(fds.first(), noms[k]))
+    if (!porteEncore(fds.first(), noms[k]))
         return abandonner();
     for (const qsizetype j : std::as_const(dechets))
         effacerDechet(noms[j]);
