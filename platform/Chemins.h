@@ -28,11 +28,11 @@ QByteArray octetsDuNom(const QString& nom);
 // marks in another order...), the one whose bytes come first.
 
 // The bytes of the entry a path names, each part being the twin taken of those whose name means
-// that part (see above), else the first in listing order of the same name up to case (that
-// RegleAutreCasse, below, does not refuse). A part is
-// looked up by trying its spellings (1) to (5) directly; its folder is listed only when none
-// exists. Parts that exist in no spelling are spelt as octetsDuNom spells them: a file created
-// there takes that name. Every access to the file system goes through it.
+// that part (see above), else the first in listing order of the same name up to case that
+// RegleAutreCasse (below) does not refuse. A part is looked up by trying its spellings (1) to (5)
+// directly; its folder is listed only when none exists. Parts that exist in no spelling are spelt
+// as octetsDuNom spells them: a file created there takes that name. Every access to the file
+// system goes through it.
 QByteArray cheminSysteme(const QString& chemin);
 
 // Where a folder holds the entries of several owners whose names differ only by case (two
