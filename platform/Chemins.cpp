@@ -210,14 +210,21 @@ std::atomic<bool> essaiDirect{true};
 // second mark, see octetsNouveauNom).
 QByteArray octetsTelQuel(const QString& compose)
 {
-    if (compose.contains(QLatin1String("//")))
-        return {};
-    const QChar caractereMarque(0xFEFF);
-    for (qsizetype i = compose.indexOf(caractereMarque); i >= 0; i = compose.indexOf(caractereMarque, i + 1)) {
-        const bool enTete = i == 0 || compose[i - 1] == QLatin1Char('/');
-        const bool suivie = i + 1 < compose.size() && compose[i + 1] != QLatin1Char('/');
-        if (enTete && suivie)
+    // One pass: this runs on every lookup.
+    const QChar* c = compose.constData();
+    const qsizetype n = compose.size();
+    bool enTete = true; // at the start of a part
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u == u'/') {
+            if (enTete && i > 0)
+                return {};
+            enTete = true;
+            continue;
+        }
+        if (enTete && u == 0xFEFF && i + 1 < n && c[i + 1] != QLatin1Char('/'))
             return {};
+        enTete = false;
     }
     return compose.toUtf8();
 }
