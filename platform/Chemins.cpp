@@ -386,7 +386,9 @@ QString dossierCourantSysteme()
 
 QString cheminAbsolu(const QString& chemin)
 {
-    if (chemin.isEmpty() || QDir::isAbsolutePath(chemin) || !plateformeInstallee())
+    // The usual "/" first: Qt's test (which takes ":" resources too) builds a QFileInfo, a good
+    // part of the cost of a lookup.
+    if (chemin.isEmpty() || chemin.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(chemin) || !plateformeInstallee())
         return chemin;
     return joindreChemin(plateforme().dossierCourant(), chemin);
 }
