@@ -66,9 +66,10 @@ void RechercheDUnFichier(benchmark::State& state)
                                : cas == Decompose ? nom.normalized(QString::NormalizationForm_D).toUtf8()
                                                   : nom.toUtf8()));
     }
-    QString cherche = QString::fromUtf8(groupe) + (cas == Absent ? QStringLiteral("Nouvel élève_OBV_Reussites.txt") : eleve(7));
-    if (cas == AutreCasse)
-        cherche = QString::fromUtf8(groupe) + QStringLiteral("ÉLÈVE 0007_obv_reussites.TXT");
+    const QString cherche = QString::fromUtf8(groupe)
+                            + (cas == Absent       ? QStringLiteral("Nouvel élève_OBV_Reussites.txt")
+                               : cas == AutreCasse ? QStringLiteral("ÉLÈVE 0007_obv_reussites.TXT")
+                                                   : eleve(7));
     QByteArray trouve;
     for (auto _ : state) {
         trouve = cheminSysteme(cherche);

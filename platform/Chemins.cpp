@@ -256,7 +256,8 @@ Resolution resoudreParParties(const QString& compose, bool entierEssaye)
         --trouves;
     while (trouves > 0 && !existeSurDisque(debut(trouves)))
         --trouves;
-    Resolution r{debut(trouves), (absolu ? QStringLiteral("/") : QString()) + parties.first(trouves).join(QLatin1Char('/'))};
+    Resolution r{debut(trouves), absolu ? QStringLiteral("/") : QString()};
+    r.nom += parties.first(trouves).join(QLatin1Char('/'));
     bool trouve = true;
     for (qsizetype i = trouves; i < parties.size(); ++i) {
         const QString& partie = parties[i];
@@ -388,7 +389,8 @@ QString cheminAbsolu(const QString& chemin)
 {
     // The usual "/" first: Qt's test (which takes ":" resources too) builds a QFileInfo, a good
     // part of the cost of a lookup.
-    if (chemin.isEmpty() || chemin.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(chemin) || !plateformeInstallee())
+    if (chemin.isEmpty() || chemin.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(chemin)
+        || !plateformeInstallee())
         return chemin;
     return joindreChemin(plateforme().dossierCourant(), chemin);
 }
