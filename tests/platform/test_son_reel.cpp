@@ -18,6 +18,7 @@
 #include <iostream>
 #include <random>
 #include <thread>
+#include <unistd.h>
 
 #include "Enfant.h"
 #include "PlateformeQt.h"
@@ -413,8 +414,9 @@ long long maintenantNs()
 // A program playing bursts on the test's sound server: arguments seed, sounds, and "finale" when
 // it ends on a listening that the test checks. It tells "rafale" after its burst; a finale then
 // waits for a line, plays a short burst and the sentence at once after it, telling the moments
-// around that call ("phrase <before> <after>", steady clock in ns), and waits for the end of its
-// input. Each ends on a few sounds and the player's end while they play.
+// around that call ("phrase <before> <after>", in ns of the steady clock, the system's monotonic
+// clock, which every process shares), and waits for the end of its input. Each ends on a few
+// sounds and the player's end while they play.
 int programmeRafales(const std::vector<std::string>& a)
 {
     if (a.size() < 2)
@@ -443,7 +445,12 @@ int programmeRafales(const std::vector<std::string>& a)
     }
     rafale(*p, hasard, 5);
     p.reset();
-    return 0;
+    // The player has ended. At exit Qt 6.4's sound layer then disconnects from the server
+    // without holding its own lock, and libpulse aborts now and then when its thread is busy
+    // meanwhile with the server's news of the other programs' streams: a fault of Qt's teardown,
+    // not of the player, which this program leaves out.
+    std::fflush(nullptr);
+    _exit(0);
 }
 
 const ProgrammeEnfant rafales("rafales", programmeRafales);
