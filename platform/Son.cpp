@@ -130,6 +130,12 @@ struct Echantillons {
 } // namespace
 
 // Lives on the sound thread: every call below runs there.
+//
+// One sink serves every sound, stopped and started again: Qt 6.4's PulseAudio sink runs the
+// thread's pending events while it is deleted, so deleting the playing one for a new sound ran
+// the next sound's call inside that deletion, which deleted the same sink a second time. A
+// sink is deleted only when no call of ours is under way: after the engine itself at the end,
+// or later from the event loop when the sound device changes.
 class MoteurSons : public QObject {
 public:
     MoteurSons()
@@ -138,10 +144,14 @@ public:
         nourrice_.setInterval(20);
         connect(&nourrice_, &QTimer::timeout, this, [this] { nourrir(); });
     }
-    ~MoteurSons() override
+
+    // The player's end, on the sound thread: the engine ends the sound and goes, and the events
+    // still posted to it with it; only then the sink, among whose pending events none is ours.
+    static void detruire(MoteurSons* m)
     {
-        abandonnerDecodage();
-        arreterSon();
+        QAudioSink* sortie = m->sortie_;
+        delete m;
+        delete sortie;
     }
 
     // Loads the media layer and reaches the sound server now rather than at the first sound.
@@ -185,6 +195,13 @@ public:
     }
 
 private:
+    // Through detruire only.
+    ~MoteurSons() override
+    {
+        abandonnerDecodage();
+        arreterSon();
+    }
+
     struct Demande {
         QString chemin;
         bool item = false;
@@ -291,9 +308,18 @@ private:
         const QAudioDevice peripherique = QMediaDevices::defaultAudioOutput();
         if (peripherique.isNull())
             return;
+        if (sortie_ && peripherique != peripherique_) {
+            // Stopped, the server no longer calls it back.
+            sortie_->deleteLater();
+            sortie_ = nullptr;
+        }
+        if (!sortie_) {
+            // No parent: it must not go with the engine (see detruire).
+            sortie_ = new QAudioSink(peripherique, formatSons());
+            peripherique_ = peripherique;
+        }
         aEcrire_ = echantillons + QByteArray(silenceFinale, '\0');
         ecrits_ = 0;
-        sortie_ = new QAudioSink(peripherique, formatSons(), this);
         sortie_->setBufferSize(qMin(aEcrire_.size(), tamponMaximal));
         flux_ = sortie_->start();
         if (!flux_ || sortie_->error() != QAudio::NoError) {
@@ -335,13 +361,10 @@ private:
     void arreterSon()
     {
         nourrice_.stop();
-        if (sortie_) {
-            // The samples still in the server are dropped: nothing of this sound is heard after.
-            sortie_->reset();
+        // The samples still in the server are dropped: nothing of this sound is heard after. The
+        // stream goes, and its writing device with it; the sink stays for the next sound.
+        if (sortie_)
             sortie_->stop();
-            delete sortie_;
-            sortie_ = nullptr;
-        }
         flux_ = nullptr;
         aEcrire_.clear();
         ecrits_ = 0;
@@ -356,6 +379,7 @@ private:
     Echantillons item_;
     QHash<QString, Echantillons> bruitages_;
     QAudioSink* sortie_ = nullptr;
+    QAudioDevice peripherique_;
     QIODevice* flux_ = nullptr;
     QByteArray aEcrire_;
     qint64 ecrits_ = 0;
@@ -374,7 +398,7 @@ LecteurSons::~LecteurSons()
 {
     // The sound ends with the program; the thread's objects are deleted on it.
     MoteurSons* m = moteur_;
-    QMetaObject::invokeMethod(m, [m] { delete m; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(m, [m] { MoteurSons::detruire(m); }, Qt::BlockingQueuedConnection);
     fil_->quit();
     fil_->wait();
     delete fil_;

@@ -14,7 +14,11 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <random>
 #include <thread>
+#include <unistd.h>
 
 #include "Enfant.h"
 #include "PlateformeQt.h"
@@ -199,11 +203,14 @@ protected:
         return serveur->indiceA(instant);
     }
     // Waits until the recording shows the file played after the index, and holds it whole with
-    // what follows it; the listening found (debut -1 when the file did not come within 3 s).
-    Ecoute ecouter(qint64 appel, const Reference& ref, qint64 apres = F * 3 / 10)
+    // what follows it; the listening found (debut -1 when the file did not come within 3 s, or
+    // by the index auPlusTard when one is given).
+    Ecoute ecouter(qint64 appel, const Reference& ref, qint64 apres = F * 3 / 10, qint64 auPlusTard = -1)
     {
+        if (auPlusTard < 0)
+            auPlusTard = appel + 3 * F;
         qint64 debut = -1;
-        for (qint64 vu = appel + F / 10; debut < 0 && vu <= appel + 3 * F; vu += F / 10) {
+        for (qint64 vu = appel + F / 10; debut < 0 && vu <= auPlusTard; vu += F / 10) {
             if (!serveur->attendreTaille(vu + qint64(ref.s.size())))
                 break;
             debut = chercherDebut(serveur->echantillons(), appel, ref);
@@ -220,6 +227,23 @@ protected:
         const Ecoute e = ecouter(appel, ref, 0);
         ASSERT_GE(e.debut, 0) << "le son n'a pas été entendu";
         ASSERT_TRUE(serveur->attendreTaille(e.debut + ref.attaque + F / 2));
+    }
+
+    // Waits until the server has played half a second of silence after all it holds now.
+    bool attendreSilence()
+    {
+        const auto limite = Horloge::now() + 60s;
+        qint64 vu = serveur->taille();
+        while (Horloge::now() < limite) {
+            if (!serveur->attendreTaille(vu + F / 2))
+                return false;
+            const std::vector<int16_t> enr = serveur->echantillons();
+            const auto son = std::find_if(enr.rbegin(), enr.rend(), [](int16_t x) { return x != 0; });
+            if (son - enr.rbegin() >= F / 2)
+                return true;
+            vu = qint64(enr.size());
+        }
+        return false;
     }
 
     Minuteur minuteur{300};
@@ -347,4 +371,148 @@ TEST_F(SonReel, UnItemQuiNEstPasUnSon)
     // The next item plays as if nothing had failed.
     const qint64 apres = appeler([&] { EXPECT_TRUE(p->jouerItem(boeuf)); });
     entier(ecouter(apres, decoder(boeuf)));
+}
+
+namespace {
+
+// A pupil who clicks "listen" again and again, now and then on another item, or holds a key
+// that plays an effect: items and effects 0 to 40 ms apart.
+void rafale(PlateformeQt& p, std::mt19937& hasard, int nombre)
+{
+    static const QStringList items = {banque + QStringLiteral("Le son œ/bœuf.mp3"),
+                                      banque + QStringLiteral("Le son œ/œuf.mp3"),
+                                      banque + QStringLiteral("Le son œ/nœud.mp3"),
+                                      banque + QStringLiteral("Le son œ/sœur.wav"),
+                                      banque + QStringLiteral("Le son œ/cœur.wav")};
+    static const QStringList bruitages = {QStringLiteral(DONNEES_DIR "/juste.wav"),
+                                          QStringLiteral(DONNEES_DIR "/faux.wav"),
+                                          QStringLiteral(DONNEES_DIR "/fin.wav"),
+                                          QStringLiteral(DONNEES_DIR "/quitter.wav")};
+    int item = int(hasard() % items.size());
+    for (int i = 0; i < nombre; ++i) {
+        if (hasard() % 8 == 0)
+            item = int(hasard() % items.size());
+        if (hasard() % 2)
+            p.jouerItem(items[item]);
+        else
+            p.jouerSon(bruitages[int(hasard() % bruitages.size())]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(hasard() % 41));
+    }
+}
+
+void dire(const std::string& ligne)
+{
+    std::fputs((ligne + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+long long maintenantNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Horloge::now().time_since_epoch()).count();
+}
+
+// A program playing bursts on the test's sound server: arguments seed, sounds, and "finale" when
+// it ends on a listening that the test checks. It tells "rafale" after its burst; a finale then
+// waits for a line, plays a short burst and the sentence at once after it, telling the moments
+// around that call ("phrase <before> <after>", in ns of the steady clock, the system's monotonic
+// clock, which every process shares), and waits for the end of its input. Each ends on a few
+// sounds and the player's end while they play.
+int programmeRafales(const std::vector<std::string>& a)
+{
+    if (a.size() < 2)
+        return 100;
+    preparerBureau();
+    std::mt19937 hasard(unsigned(std::stoul(a[0])));
+    const int nombre = std::stoi(a[1]);
+    const bool finale = a.size() > 2 && a[2] == "finale";
+    auto p = std::make_unique<PlateformeQt>();
+    p->preparerSons();
+    const auto limite = Horloge::now() + 60s;
+    while (!p->sonsPrets() && Horloge::now() < limite)
+        std::this_thread::sleep_for(10ms);
+    if (!p->sonsPrets())
+        return 101;
+    rafale(*p, hasard, nombre);
+    dire("rafale");
+    std::string ligne;
+    if (finale && std::getline(std::cin, ligne)) {
+        rafale(*p, hasard, 10);
+        const long long avant = maintenantNs();
+        const bool joue = p->jouerItem(phrase);
+        dire("phrase " + std::to_string(avant) + " " + std::to_string(maintenantNs()) + (joue ? "" : " echec"));
+        while (std::getline(std::cin, ligne)) {
+        }
+    }
+    rafale(*p, hasard, 5);
+    p.reset();
+    // The player has ended. At exit Qt 6.4's sound layer then disconnects from the server
+    // without holding its own lock, and libpulse aborts now and then when its thread is busy
+    // meanwhile with the server's news of the other programs' streams: a fault of Qt's teardown,
+    // not of the player, which this program leaves out.
+    std::fflush(nullptr);
+    _exit(0);
+}
+
+const ProgrammeEnfant rafales("rafales", programmeRafales);
+
+} // namespace
+
+// Programs that play sounds 0 to 40 ms apart, many at once: none crashes, also when it ends while
+// a sound plays, and the last sound of a burst is heard whole, with nothing of the one before.
+TEST_F(SonReel, DesRafalesDeSonsNePlantentPas)
+{
+    const Reference ref = decoder(phrase);
+    ASSERT_GT(secondes(ref.fin - ref.attaque), 1.0);
+    constexpr int nombre = 8, finales = 2, sons = 800;
+    const unsigned graine = 35;
+    std::vector<std::unique_ptr<ProcessusEnfant>> enfants;
+    for (int i = 0; i < nombre; ++i) {
+        std::vector<std::string> arguments{std::to_string(graine + unsigned(i)), std::to_string(sons)};
+        if (i < finales)
+            arguments.push_back("finale");
+        enfants.push_back(std::make_unique<ProcessusEnfant>("rafales", arguments));
+    }
+    int plantages = 0;
+    std::vector<bool> vivants(nombre, true);
+    for (int i = 0; i < nombre; ++i) {
+        if (enfants[i]->ligne(240s) != "rafale") {
+            vivants[i] = false;
+            const int code = enfants[i]->attendre(60s);
+            plantages += code == -1;
+            ADD_FAILURE() << "programme " << i << " : code " << code << ", signal " << enfants[i]->signal();
+        }
+    }
+    for (int i = finales; i < nombre; ++i)
+        if (vivants[i]) {
+            const int code = enfants[i]->attendre(60s);
+            plantages += code == -1;
+            EXPECT_EQ(code, 0) << "programme " << i << ", signal " << enfants[i]->signal();
+        }
+    for (int i = 0; i < finales; ++i) {
+        if (!vivants[i])
+            continue;
+        SCOPED_TRACE("programme " + std::to_string(i));
+        // The others' sounds have ended: the sentence is heard alone.
+        ASSERT_TRUE(attendreSilence());
+        ASSERT_TRUE(enfants[i]->ecrire("joue\n"));
+        const auto l = enfants[i]->ligne(120s);
+        ASSERT_TRUE(l.has_value()) << "le programme s'est arrêté";
+        long long avant = 0, apres = 0;
+        char echec[8] = "";
+        ASSERT_GE(std::sscanf(l->c_str(), "phrase %lld %lld %7s", &avant, &apres, echec), 2) << *l;
+        EXPECT_STREQ(echec, "") << "la phrase n'a pas été décodée";
+        const qint64 appel = serveur->indiceA(Horloge::time_point(std::chrono::nanoseconds(avant)));
+        const qint64 fin = serveur->indiceA(Horloge::time_point(std::chrono::nanoseconds(apres)));
+        // It starts within 3 s of the call's end.
+        const Ecoute e = ecouter(appel, ref, F * 3 / 10, fin + 3 * F);
+        ASSERT_GE(e.debut, 0) << "la phrase n'a pas été entendue";
+        EXPECT_GE(e.part, 0.95) << e;
+        EXPECT_TRUE(e.attaque && e.chute) << e;
+        EXPECT_LT(e.residu, 0.05) << e;
+        enfants[i]->fermerEntree();
+        const int code = enfants[i]->attendre(60s);
+        plantages += code == -1;
+        EXPECT_EQ(code, 0) << "signal " << enfants[i]->signal();
+    }
+    EXPECT_EQ(plantages, 0);
 }
