@@ -8,6 +8,7 @@
 #include "Fichiers.h"
 #include "ItemsPersos.h"
 #include "Texte.h"
+#include "Verrou.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "Reussites.h"
 #include "Seance.h"
 #include "Texte.h"
+#include "Verrou.h"
 
 namespace {
 

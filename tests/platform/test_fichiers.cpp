@@ -23,6 +23,7 @@
 #include "Chemins.h"
 #include "Enfant.h"
 #include "Fichiers.h"
+#include "Verrou.h"
 
 namespace {
 
