@@ -1,5 +1,6 @@
 #include "Fichiers.h"
 
+#include <QHash>
 #include <QList>
 #include <QRandomGenerator>
 
@@ -150,6 +151,32 @@ void supprimerTemporairesPerimesDans(const QByteArray& dossier)
     ::closedir(d);
 }
 
+// When each folder was last looked at for stale temporary files in this run, in seconds.
+QHash<QByteArray, qint64> balayages_;
+qint64 horlogeTemporaires_ = -1;
+
+qint64 maintenant()
+{
+    if (horlogeTemporaires_ >= 0)
+        return horlogeTemporaires_;
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec;
+}
+
+// A temporary file left by a killed save goes stale ten minutes later: a folder looked at every
+// ten minutes keeps none for long, and a save costs no more in a folder of a thousand files.
+void balayerSiLeMoment(const QByteArray& dossier)
+{
+    constexpr qint64 intervalle = 600;
+    const qint64 t = maintenant();
+    const auto b = balayages_.constFind(dossier);
+    if (b != balayages_.constEnd() && t - *b < intervalle)
+        return;
+    balayages_.insert(dossier, t);
+    supprimerTemporairesPerimesDans(dossier);
+}
+
 } // namespace
 
 void injecterPanneEcriture(PanneEcriture p)
@@ -262,13 +289,18 @@ bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets)
     if (panne(EtapeEcriture::Renommage) || ::rename(temporaire.constData(), cible.constData()) != 0)
         return echouer(false);
     synchroniserDossier(dossier);
-    supprimerTemporairesPerimesDans(dossier);
+    balayerSiLeMoment(dossier);
     return true;
 }
 
 void supprimerTemporairesPerimes(const QString& dossier)
 {
     supprimerTemporairesPerimesDans(cheminSysteme(dossier));
+}
+
+void fixerHorlogeTemporaires(qint64 secondes)
+{
+    horlogeTemporaires_ = secondes;
 }
 
 namespace {

@@ -33,7 +33,9 @@ bool lireFichierRegulier(const QString& chemin, QByteArray& octets);
 // every write checked, flushed to disk, closed, renamed over the target, the folder synced. On
 // any failure the temporary file is removed, the target is untouched and false is returned.
 // Never writes in place: a folder where no file can be created fails that way. Once done, the
-// stale temporary files of that folder are removed (supprimerTemporairesPerimes).
+// stale temporary files of that folder are removed (supprimerTemporairesPerimes): at the first
+// save in that folder in this run, then at most once every ten minutes, so that a save costs no
+// more in a folder of a thousand files (on a share, each entry looked at costs the network).
 bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets);
 
 // Removes the temporary files of the checked write (".~" + letters and digits + ".tmp") that a
@@ -41,6 +43,9 @@ bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets);
 // change, so that one another instance is writing now is never touched. The folder's time is
 // the file server's, as the temporary files' are: a wrong clock on this machine changes nothing.
 void supprimerTemporairesPerimes(const QString& dossier);
+// Tests only: the time in seconds by which saves tell whether their folder was looked at for
+// stale temporary files within ten minutes; a negative value for the machine's monotonic clock.
+void fixerHorlogeTemporaires(qint64 secondes);
 
 enum class ResultatAjout { Fait, Absent, Echec };
 // Appends to an existing regular file; Absent (nothing done) when there is none. A line torn by
