@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "Chemins.h"
+#include "Descripteur.h"
 
 namespace {
 
@@ -68,12 +69,6 @@ bool ecrireContenu(int fd, const QByteArray& octets)
            && ecrireTout(fd, octets.constData() + moitie, octets.size() - moitie);
 }
 
-int fermer(int fd)
-{
-    // After close, EINTR leaves the descriptor closed on Linux: never retried.
-    return ::close(fd);
-}
-
 QByteArray dossierDe(const QByteArray& chemin)
 {
     const qsizetype barre = chemin.lastIndexOf('/');
@@ -86,12 +81,10 @@ QByteArray dossierDe(const QByteArray& chemin)
 
 void synchroniserDossier(const QByteArray& dossier)
 {
-    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
+    const Descripteur fd(::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Best effort: the rename is done, and some file systems cannot sync a folder.
-    ::fsync(fd);
-    fermer(fd);
+    if (fd.ouvert())
+        ::fsync(fd.fd());
 }
 
 // The file the write lands on: a link is followed to its target, which must exist.
@@ -210,38 +203,30 @@ bool lireFichierRegulier(const QString& chemin, QByteArray& octets)
     if (nom.isEmpty() || genreFichierDans(AT_FDCWD, nom) != GenreFichier::Regulier)
         return false;
     // O_NONBLOCK: should a FIFO take the file's place after the check, open does not wait.
-    const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    const Descripteur fd(::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat s;
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_size > tailleMaximaleLecture) {
-        fermer(fd);
+    if (!fd.ouvert() || ::fstat(fd.fd(), &s) != 0 || !S_ISREG(s.st_mode) || s.st_size > tailleMaximaleLecture)
         return false;
-    }
     QByteArray r;
     qsizetype lus = 0;
     r.resize(qMax<qsizetype>(static_cast<qsizetype>(s.st_size) + 1, 4096));
     for (;;) {
         if (lus == r.size()) {
             // Grown past the limit while it was read.
-            if (lus > tailleMaximaleLecture) {
-                fermer(fd);
+            if (lus > tailleMaximaleLecture)
                 return false;
-            }
             r.resize(qMin<qsizetype>(r.size() * 2, tailleMaximaleLecture + 1));
         }
-        const ssize_t k = ::read(fd, r.data() + lus, static_cast<size_t>(r.size() - lus));
+        const ssize_t k = ::read(fd.fd(), r.data() + lus, static_cast<size_t>(r.size() - lus));
         if (k < 0) {
             if (errno == EINTR)
                 continue;
-            fermer(fd);
             return false;
         }
         if (k == 0)
             break;
         lus += k;
     }
-    fermer(fd);
     r.truncate(lus);
     octets = std::move(r);
     return true;
@@ -258,36 +243,33 @@ bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets)
     const QByteArray dossier = dossierDe(cible);
 
     QByteArray temporaire;
-    int fd = -1;
+    Descripteur fd;
     if (!panne(EtapeEcriture::Creation)) {
-        for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+        for (int essai = 0; essai < 100 && !fd.ouvert(); ++essai) {
             // Short, hidden and ending in ".tmp": never taken for a data file, never too long.
             temporaire = dossier + "/.~" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-            fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST)
+            fd = Descripteur(::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            if (!fd.ouvert() && errno != EEXIST)
                 break;
         }
     }
-    if (fd < 0)
+    if (!fd.ouvert())
         return false;
-    auto echouer = [&](bool ouvert) {
-        if (ouvert)
-            fermer(fd);
+    auto echouer = [&] {
+        fd.fermer();
         ::unlink(temporaire.constData());
         return false;
     };
     if (existe)
-        ::fchmod(fd, ancien.st_mode & 07777); // keeps the file's permissions; best effort
-    if (!ecrireContenu(fd, octets))
-        return echouer(true);
-    if (panne(EtapeEcriture::Synchronisation) || ::fsync(fd) != 0)
-        return echouer(true);
-    if (panne(EtapeEcriture::Fermeture)) // the descriptor must still be closed
-        return echouer(true);
-    if (fermer(fd) != 0)
-        return echouer(false);
+        ::fchmod(fd.fd(), ancien.st_mode & 07777); // keeps the file's permissions; best effort
+    if (!ecrireContenu(fd.fd(), octets))
+        return echouer();
+    if (panne(EtapeEcriture::Synchronisation) || ::fsync(fd.fd()) != 0)
+        return echouer();
+    if (panne(EtapeEcriture::Fermeture) || fd.fermer() != 0)
+        return echouer();
     if (panne(EtapeEcriture::Renommage) || ::rename(temporaire.constData(), cible.constData()) != 0)
-        return echouer(false);
+        return echouer();
     synchroniserDossier(dossier);
     balayerSiLeMoment(dossier);
     return true;
@@ -357,19 +339,15 @@ ResultatAjout ajouterAuFichier(const QString& chemin, const QByteArray& octets)
     }
     const QByteArray nom = cheminSysteme(chemin);
     // Read access only to see how the file ends; a file that can only be written is appended to.
-    int fd = ::open(nom.constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    const bool lisible = fd >= 0;
+    Descripteur fd(::open(nom.constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC));
+    const bool lisible = fd.ouvert();
     if (!lisible)
-        fd = ::open(nom.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ResultatAjout::Echec;
+        fd = Descripteur(::open(nom.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC));
     struct stat s;
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
-        fermer(fd);
+    if (!fd.ouvert() || ::fstat(fd.fd(), &s) != 0 || !S_ISREG(s.st_mode))
         return ResultatAjout::Echec;
-    }
     if (octets.isEmpty())
-        return fermer(fd) == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
+        return fd.fermer() == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
     QByteArray texte = octets;
     bool continuee = false;
     for (qsizetype i = 0; i < lignesOuvertes_.size(); ++i) {
@@ -381,22 +359,19 @@ ResultatAjout ajouterAuFichier(const QString& chemin, const QByteArray& octets)
         }
     }
     char dernier = '\n';
-    if (lisible && s.st_size > 0 && !continuee && ::pread(fd, &dernier, 1, s.st_size - 1) == 1 && dernier != '\n')
+    if (lisible && s.st_size > 0 && !continuee && ::pread(fd.fd(), &dernier, 1, s.st_size - 1) == 1 && dernier != '\n')
         texte.prepend("\r\n");
-    const qsizetype ecrits = ecrireAjout(fd, texte);
+    const qsizetype ecrits = ecrireAjout(fd.fd(), texte);
     if (ecrits < texte.size()) {
         if (ecrits > 0)
-            terminerLigneDechiree(fd, ecrits);
-        fermer(fd);
+            terminerLigneDechiree(fd.fd(), ecrits);
         return ResultatAjout::Echec;
     }
     if (!texte.endsWith('\n'))
-        lignesOuvertes_.append({s.st_dev, s.st_ino, ::lseek(fd, 0, SEEK_CUR)});
-    if (panne(EtapeEcriture::Fermeture)) {
-        fermer(fd);
+        lignesOuvertes_.append({s.st_dev, s.st_ino, ::lseek(fd.fd(), 0, SEEK_CUR)});
+    if (panne(EtapeEcriture::Fermeture)) // the descriptor is closed all the same
         return ResultatAjout::Echec;
-    }
-    return fermer(fd) == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
+    return fd.fermer() == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
 }
 
 namespace {
