@@ -85,79 +85,88 @@ enum class Genre {
     SansVerrous, // the folder takes no new file: no lock file can be made there
     Plein,       // the disk is full
     Incertain,   // an error that tells nothing; looked at again
+    Change,      // it changed while looked at: looked at again at once
 };
 
-// Looks at a name of the chain without following it; an absent one is made a lock file (open to
-// every user, since machines of a share may work as different users) when asked. A lock file is
+// Opens the lock file that stands at the name, never through a link.
+Genre ouvrirFichierVerrou(const QByteArray& nom, int rang, FichierVerrou& f)
+{
+    struct stat vu;
+    if (::lstat(nom.constData(), &vu) != 0)
+        return errno == ENOENT ? Genre::Absent : Genre::Incertain;
+    if (!S_ISREG(vu.st_mode))
+        return Genre::Dechet;
+    // O_NONBLOCK: should a FIFO take the file's place now, open does not wait.
+    const int drapeaux = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    bool lectureSeule = false;
+    Descripteur fd(permis(AppelVerrou::Ouverture, rang) ? ::open(nom.constData(), O_RDWR | drapeaux) : -1);
+    if (!fd.ouvert() && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY)) {
+        lectureSeule = true;
+        fd = Descripteur(::open(nom.constData(), O_RDONLY | drapeaux));
+    }
+    if (!fd.ouvert()) {
+        const int e = errno;
+        if (e == EINTR || e == ENOENT)
+            return Genre::Change;
+        // Another user's file; or a link, a folder, a socket there now.
+        if (e == EACCES || e == EPERM || e == ELOOP || e == EISDIR || e == ENXIO)
+            return Genre::Dechet;
+        return Genre::Incertain;
+    }
+    struct stat ouvert;
+    if (::fstat(fd.fd(), &ouvert) != 0)
+        return Genre::Incertain;
+    if (!S_ISREG(ouvert.st_mode))
+        return Genre::Dechet;
+    if (ouvert.st_dev != vu.st_dev || ouvert.st_ino != vu.st_ino)
+        return Genre::Change; // replaced meanwhile
+    // An instance sees another's lock only where it can open it: one left with a narrower mode
+    // is opened to all before it is locked. Best effort.
+    if ((ouvert.st_mode & 0666) != 0666)
+        ::fchmod(fd.fd(), 0666);
+    f = {nom, std::move(fd), ouvert.st_dev, ouvert.st_ino, lectureSeule, false};
+    return Genre::Fichier;
+}
+
+// Makes the lock file at the name, open to every user (machines of a share may work as
+// different users); or opens the one that stands there.
+Genre creerFichierVerrou(const QByteArray& nom, int rang, FichierVerrou& f)
+{
+    Descripteur fd(permis(AppelVerrou::Creation, rang)
+                       ? ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)
+                       : -1);
+    const int e = errno;
+    if (fd.ouvert()) {
+        ::fchmod(fd.fd(), 0666); // the umask aside; best effort
+        struct stat s;
+        if (::fstat(fd.fd(), &s) != 0)
+            return Genre::Incertain;
+        f = {nom, std::move(fd), s.st_dev, s.st_ino, false, true};
+        return Genre::Fichier;
+    }
+    if (e == EINTR)
+        return Genre::Change;
+    // Nothing can be written where no file can be made: the save finds that out itself.
+    if (e == EACCES || e == EPERM || e == EROFS || e == ENOENT || e == ENOTDIR || e == ENAMETOOLONG)
+        return Genre::SansVerrous;
+    // A full disk may take a lock file again a moment later, once another instance's is gone: no
+    // save goes on unlocked for it.
+    if (e == ENOSPC || e == EDQUOT)
+        return Genre::Plein;
+    if (e != EEXIST)
+        return Genre::Incertain;
+    const Genre g = ouvrirFichierVerrou(nom, rang, f);
+    return g == Genre::Absent ? Genre::Change : g; // let go meanwhile
+}
+
+// Looks at a name of the chain; an absent one is made a lock file when asked. A lock file is
 // left open in f.
 Genre examiner(const QByteArray& nom, int rang, bool creer, FichierVerrou& f)
 {
     for (int essai = 0; essai < 4; ++essai) {
-        if (creer) {
-            Descripteur fd(permis(AppelVerrou::Creation, rang)
-                               ? ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)
-                               : -1);
-            const int e = errno;
-            if (fd.ouvert()) {
-                ::fchmod(fd.fd(), 0666); // the umask aside; best effort
-                struct stat s;
-                if (::fstat(fd.fd(), &s) != 0)
-                    return Genre::Incertain;
-                f = {nom, std::move(fd), s.st_dev, s.st_ino, false, true};
-                return Genre::Fichier;
-            }
-            if (e == EINTR)
-                continue;
-            // Nothing can be written where no file can be made: the save finds that out itself.
-            if (e == EACCES || e == EPERM || e == EROFS || e == ENOENT || e == ENOTDIR || e == ENAMETOOLONG)
-                return Genre::SansVerrous;
-            // A full disk may take a lock file again a moment later, once another instance's is gone:
-            // no save goes on unlocked for it.
-            if (e == ENOSPC || e == EDQUOT)
-                return Genre::Plein;
-            if (e != EEXIST)
-                return Genre::Incertain;
-        }
-        struct stat vu;
-        if (::lstat(nom.constData(), &vu) != 0) {
-            if (errno != ENOENT)
-                return Genre::Incertain;
-            if (!creer)
-                return Genre::Absent;
-            continue; // let go meanwhile
-        }
-        if (!S_ISREG(vu.st_mode))
-            return Genre::Dechet;
-        // O_NONBLOCK: should a FIFO take the file's place now, open does not wait.
-        const int drapeaux = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        bool lectureSeule = false;
-        Descripteur fd(permis(AppelVerrou::Ouverture, rang) ? ::open(nom.constData(), O_RDWR | drapeaux) : -1);
-        if (!fd.ouvert() && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY)) {
-            lectureSeule = true;
-            fd = Descripteur(::open(nom.constData(), O_RDONLY | drapeaux));
-        }
-        if (!fd.ouvert()) {
-            const int e = errno;
-            if (e == EINTR || e == ENOENT)
-                continue;
-            // Another user's file; or a link, a folder, a socket there now.
-            if (e == EACCES || e == EPERM || e == ELOOP || e == EISDIR || e == ENXIO)
-                return Genre::Dechet;
-            return Genre::Incertain;
-        }
-        struct stat ouvert;
-        if (::fstat(fd.fd(), &ouvert) != 0)
-            return Genre::Incertain;
-        if (!S_ISREG(ouvert.st_mode))
-            return Genre::Dechet;
-        if (ouvert.st_dev != vu.st_dev || ouvert.st_ino != vu.st_ino)
-            continue; // replaced meanwhile
-        // An instance sees another's lock only where it can open it: one left with a narrower mode
-        // is opened to all before it is locked. Best effort.
-        if ((ouvert.st_mode & 0666) != 0666)
-            ::fchmod(fd.fd(), 0666);
-        f = {nom, std::move(fd), ouvert.st_dev, ouvert.st_ino, lectureSeule, false};
-        return Genre::Fichier;
+        const Genre g = creer ? creerFichierVerrou(nom, rang, f) : ouvrirFichierVerrou(nom, rang, f);
+        if (g != Genre::Change)
+            return g;
     }
     return Genre::Incertain;
 }
