@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,7 +54,7 @@ void dormirMillisecondes(int ms)
 // replaced by its hash.
 QList<QByteArray> nomsVerrou(const QString& chemin)
 {
-    constexpr int nombre = 8;
+    static const char* const fins[] = {".lck", ".1.lck", ".2.lck", ".3.lck", ".4.lck", ".5.lck", ".6.lck", ".7.lck"};
     const QByteArray c = cheminSysteme(chemin);
     const qsizetype barre = c.lastIndexOf('/');
     const QByteArray dossier = barre < 0 ? QByteArrayLiteral(".") : barre == 0 ? QByteArrayLiteral("/") : c.left(barre);
@@ -60,12 +62,14 @@ QList<QByteArray> nomsVerrou(const QString& chemin)
     const long nomMax = ::pathconf(dossier.constData(), _PC_NAME_MAX);
     const long maximum = nomMax > 0 ? nomMax : NAME_MAX;
     QList<QByteArray> noms;
-    for (int rang = 0; rang < nombre; ++rang) {
-        const QByteArray fin = (rang == 0 ? QByteArray() : '.' + QByteArray::number(rang)) + ".lck";
-        QByteArray nom = ".~" + fichier + fin;
-        if (nom.size() > maximum)
-            nom = ".~" + QByteArray::number(qHash(fichier), 36) + fin;
-        noms.append(dossier + '/' + nom);
+    noms.reserve(std::size(fins));
+    for (const char* fin : fins) {
+        const qsizetype n = qsizetype(std::strlen(fin));
+        const QByteArray& base = 2 + fichier.size() + n <= maximum ? fichier : QByteArray::number(qHash(fichier), 36);
+        // Built in place: a lock is taken at every save.
+        QByteArray nom;
+        nom.reserve(dossier.size() + 3 + base.size() + n);
+        noms.append(nom.append(dossier).append("/.~", 3).append(base).append(fin, n));
     }
     return noms;
 }
