@@ -271,7 +271,7 @@ private:
                 if (f.cree && porteEncore(f))
                     ::unlink(f.nom.constData()); // no instance can hold a lock there
                 return Tentative::SansVerrous;
-            default: return Tentative::Encore; // held by another
+            default: return Tentative::Encore; // held by another, or an error that tells nothing
             }
         }
         return Tentative::Encore; // nothing but junk: maybe not for long
@@ -297,9 +297,9 @@ private:
         return true;
     }
 
-    // Every lock file above the own name is locked too, its holder waited for: one that an
-    // instance took before ours was there is no lock of ours otherwise. One gone meanwhile is
-    // passed: whoever makes a lock file there now backs off from ours.
+    // Every lock file above the own name is locked too, its holder waited for: an instance that
+    // took one of them before ours was made never saw ours. One gone meanwhile is passed: whoever
+    // makes a lock file there now backs off from ours.
     bool chaqueNomAuDessusPris()
     {
         for (int rang = rang_ + 1; rang < noms_.size(); ++rang) {
