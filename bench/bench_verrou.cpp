@@ -47,9 +47,10 @@ void EnregistrementDansUnDossierDe(benchmark::State& state)
     QTemporaryDir dossier;
     const int n = static_cast<int>(state.range(0));
     const char* const fins[] = {"_OBV_Reussites.txt", "_OBV_Exos.txt", "_OBV_Detail.txt", "_Pwd.txt"};
-    for (int i = 0; i < n; ++i)
-        creerFichier(dossier.path() + QStringLiteral("/Élève %1%2").arg(i / 4, 4, 10, QLatin1Char('0')).arg(fins[i % 4]),
-                     "x\r\n");
+    for (int i = 0; i < n; ++i) {
+        const QString eleve = QStringLiteral("Élève %1").arg(i / 4, 4, 10, QLatin1Char('0'));
+        creerFichier(dossier.path() + QLatin1Char('/') + eleve + QLatin1String(fins[i % 4]), "x\r\n");
+    }
     const QString fichier = dossier.path() + QStringLiteral("/Léa_OBV_Reussites.txt");
     QByteArray texte;
     for (int i = 0; i < 40; ++i)
