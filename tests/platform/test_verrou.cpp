@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <memory>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -57,19 +58,34 @@ bool tenu(const QByteArray& nom)
     return occupe;
 }
 
+// What the hooks below act on.
+const DossierVerrou* dossier = nullptr;
+std::unique_ptr<VerrouFichier> autreInstance;
+int appels = 0;
+
+int descripteursOuverts()
+{
+    DIR* d = opendir("/proc/self/fd");
+    int n = 0;
+    while (d && readdir(d))
+        ++n;
+    if (d)
+        closedir(d);
+    return n;
+}
+
+// Every descriptor the lock opened is closed again, whatever way it went.
 struct Reglages {
+    const int descripteurs = descripteursOuverts();
     Reglages() { fixerDelaiVerrou(300); }
     ~Reglages()
     {
         fixerDelaiVerrou(10000);
         injecterPanneVerrou(nullptr);
+        autreInstance.reset();
+        EXPECT_EQ(descripteursOuverts(), descripteurs);
     }
 };
-
-// What the hooks below act on.
-const DossierVerrou* dossier = nullptr;
-std::unique_ptr<VerrouFichier> autreInstance;
-int appels = 0;
 
 } // namespace
 
