@@ -37,10 +37,13 @@ const QString sansGroupe = QStringLiteral("Choisis ton groupe");
 const QString visiteur = QStringLiteral("Visiteur");
 const QString nouveau = QStringLiteral("Nouveau");
 
-// The entry equal to a name up to case, as the file system matches names (the pupil's files
-// are found by the same rule); -1 when none.
+// The entry spelt as the name, else the first equal to it up to case, as the file system
+// matches names; -1 when none. Two pupils "Tom" and "TOM" of one group are each found as spelt.
 int trouver(const QComboBox* c, const QString& nom)
 {
+    const int exacte = c->findText(nom, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (exacte >= 0)
+        return exacte;
     for (int i = 0; i < c->count(); ++i)
         if (memeNom(c->itemText(i), nom))
             return i;

@@ -102,6 +102,19 @@ int lignesNonVides(QByteArrayView octets)
     return n;
 }
 
+// Whether the pupil of a successes file that cannot be found was deleted: only a file missing
+// from a folder that can be read is. A folder shut to this user, or gone (a share unmounted),
+// says nothing of the pupil: the save fails there.
+bool eleveSupprime(const QString& chemin)
+{
+    if (existeEntree(chemin))
+        return false;
+    const qsizetype barre = chemin.lastIndexOf(QLatin1Char('/'));
+    if (!dossierLisible(barre < 0 ? QStringLiteral(".") : chemin.left(barre + 1)))
+        throw ErreurES(chemin);
+    return true;
+}
+
 } // namespace
 
 QString messageRecuperationReussites()
@@ -119,13 +132,13 @@ Enregistrement EnregistrerReussites()
     TableDesReussites& table = etat.TableReussites;
     const QString chemin = table.fichierSource;
     // Saved only into the file it came from, and only while that pupil still exists.
-    if (chemin.isEmpty() || !existeEntree(chemin))
+    if (chemin.isEmpty() || eleveSupprime(chemin))
         return Enregistrement::Fait;
     const QString reel = resoudreChemin(chemin);
     // The same pupil may work on another machine: every save of the file takes this lock, reads
     // the file again and makes this run's changes on what it finds.
     const VerrouFichier verrou(reel);
-    if (!existeEntree(reel))
+    if (eleveSupprime(reel))
         return Enregistrement::Fait; // deleted meanwhile
     QByteArray ancien;
     // A name that no longer holds a regular file (a FIFO, a folder, a dangling link) cannot take

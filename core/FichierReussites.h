@@ -29,8 +29,9 @@ enum class Enregistrement {
 // same pupil), the file is read again, the changes are made on it (new rows at the end) and it is
 // rewritten; the table is then the file's. Where no lock file can be made (a folder that takes no
 // new file) or the share has no locks, the save goes on without one. Nothing is written for the
-// guest, nor when the file is gone (the pupil was deleted). Raises the input/output error, the
-// file untouched, when the file is no longer a regular file or cannot be read, when the lock
+// guest, nor when the file is missing from its folder (the pupil was deleted). Raises the
+// input/output error, the file untouched, when its folder cannot be read or is gone (a share no
+// longer mounted), when the file is no longer a regular file or cannot be read, when the lock
 // could not be had (another instance held it for its whole delay, a full disk), or when the
 // write fails; the changes then stay in the table, also across the sign-in of another pupil (see
 // ChargerReussites), and the next save of the same file in the run writes them.

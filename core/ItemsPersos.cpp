@@ -117,7 +117,12 @@ void TrierItemsPersos(const QString& racine)
             const VerrouFichier verrou(reel);
             if (!verrou.pris())
                 throw ErreurES(chemin);
-            ecrireLignes(chemin, trierLignesItemsPersos(lireLignes(chemin)));
+            // Written back in the file's own encoding: a file a teacher's editor saved in UTF-8
+            // keeps the characters Windows-1252 has not, which would turn into "?" for good.
+            const QByteArray avant = lireOctets(chemin);
+            const QStringList triees = trierLignesItemsPersos(decouperLignes(decoderFichier(avant)));
+            if (!ecrireFichierEntier(reel, encoderFichierComme(texteDesLignes(triees), avant)))
+                throw ErreurES(chemin);
         }
     }
 }

@@ -27,9 +27,10 @@ QStringList trierLignesItemsPersos(const QStringList& lignes);
 void ajouterItems(const QString& chemin, const QStringList& lignes);
 
 // Sorts every personal file of every group under the bank's root (groups whose name holds a
-// dot are not visited). Each file is rewritten under its lock, also when already sorted; a file
-// that cannot be read or written raises the run-time input/output error and ends the routine
-// there.
+// dot are not visited). Each file is rewritten under its lock, also when already sorted, in its
+// own encoding: a file read as UTF-8 stays UTF-8, its mark kept, a Windows-1252 one stays
+// Windows-1252. A file that cannot be read or written raises the run-time input/output error
+// and ends the routine there.
 void TrierItemsPersos(const QString& racine);
 // The same under the bank of the settings.
 void TrierItemsPersos();

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 #include "Chemins.h"
 #include "ErreurES.h"
@@ -35,37 +36,51 @@ QString retirerTout(const QString& texte, const QString& motif)
     return r;
 }
 
-// The lines less those listed, each listed line taking away one equal line: what was added
-// since the listing, in the file's order.
-QStringList sansLesListees(const QStringList& lignes, const QStringList& listees)
+// The lines less those to take away, each of them taking away one equal line, in the lines'
+// order; what found no equal line is left in aRetirer.
+QStringList retirerUneFois(const QStringList& lignes, QStringList& aRetirer)
 {
-    QHash<QString, int> aRetirer;
-    for (const QString& l : listees)
-        ++aRetirer[l];
+    QHash<QString, int> fois;
+    for (const QString& l : std::as_const(aRetirer))
+        ++fois[l];
     QStringList r;
     for (const QString& l : lignes) {
-        const auto it = aRetirer.find(l);
-        if (it != aRetirer.end() && *it > 0)
+        const auto it = fois.find(l);
+        if (it != fois.end() && *it > 0)
             --*it;
         else
             r.append(l);
     }
+    QStringList restent;
+    for (const QString& l : std::as_const(aRetirer)) {
+        int& n = fois[l];
+        if (n > 0) {
+            --n;
+            restent.append(l);
+        }
+    }
+    aRetirer = restent;
     return r;
+}
+
+// The lines less those listed: what was added since the listing, in the file's order.
+QStringList sansLesListees(const QStringList& lignes, QStringList listees)
+{
+    return retirerUneFois(lignes, listees);
 }
 
 // How often a pending file that keeps changing under an editor is read again before giving up.
 constexpr int essaisEnAttente = 20;
 
-// A pending file, under the lock that the pupils' additions take: the lines listed from it
-// taken away, the lines given written in front of what is left. Accepting (no lines given),
-// the file is deleted when nothing is left.
-void remplacerListees(const QString& chemin, LignesListees& aTraiter, const QStringList& devant, bool accepter)
+// A pending file (reel, resolved from chemin), under the lock that the pupils' additions take:
+// the lines listed from it taken away, the lines given written in front of what is left.
+// Accepting (no lines given), the file is deleted when nothing is left.
+void remplacerListees(const QString& chemin, const QString& reel, const QStringList& listees, const QStringList& devant,
+                      bool accepter)
 {
-    const QString reel = resoudreChemin(chemin);
     const VerrouFichier verrou(reel);
     if (!verrou.pris())
         throw ErreurES(chemin);
-    const QStringList listees = aTraiter.take(reel);
     for (int essai = 0; essai < essaisEnAttente; ++essai) {
         QByteArray avant;
         const bool present = lireFichierRegulier(reel, avant);
@@ -81,8 +96,11 @@ void remplacerListees(const QString& chemin, LignesListees& aTraiter, const QStr
         if (present && devant.isEmpty() && reste.size() == lues.size())
             return; // nothing of it was listed: the file stays as the pupil left it
         const QStringList lignes = devant + reste;
-        // An editor may replace the file by a rename that takes no lock: it is changed only while
-        // it still holds what was read.
+        // The pupil's own editor saves without our lock, often by writing a new file and renaming
+        // it over this one. The file is read once more just before the rewrite, and the work
+        // starts again when it has changed: that narrows the window in which an editor's save
+        // is overwritten, it does not close it (a save that lands between this read and the
+        // rename is replaced).
         QByteArray encore;
         if (lireFichierRegulier(reel, encore) != present || encore != avant)
             continue;
@@ -222,24 +240,44 @@ QList<OperationFichier> analyserListeValidation(const QStringList& liste, const 
     return r;
 }
 
-void appliquerOperations(const QList<OperationFichier>& operations, const LignesListees& listees)
+void appliquerOperations(const QList<OperationFichier>& operations, SuiviValidation& suivi)
 {
     for (const OperationFichier& o : operations)
         if (o.genre != OperationFichier::Genre::Supprimer && !existeDossier(QFileInfo(o.chemin).path()))
             throw ErreurES(o.chemin);
-    // Each file's listed lines are dealt with once, even when two headers lead to one file.
-    LignesListees aTraiter = listees;
+    // What the saves before this one left: each file's listed lines are dealt with once, even
+    // when two headers lead to one file, and a line they appended is not appended again.
+    LignesListees aTraiter = suivi.listees;
+    LignesListees dejaAjoutees = suivi.ajoutees;
+    QSet<QString> reecrits;
     for (const OperationFichier& o : operations) {
+        const QString reel = resoudreChemin(o.chemin);
         switch (o.genre) {
-        case OperationFichier::Genre::Ajouter:
-            ajouterItems(o.chemin, o.lignes);
+        case OperationFichier::Genre::Ajouter: {
+            const QStringList reste = retirerUneFois(o.lignes, dejaAjoutees[reel]);
+            ajouterItems(o.chemin, reste);
+            suivi.ajoutees[reel] += reste;
             break;
+        }
         case OperationFichier::Genre::Reecrire:
-            remplacerListees(o.chemin, aTraiter, o.lignes, false);
+            remplacerListees(o.chemin, reel, aTraiter.take(reel), o.lignes, false);
+            // What it holds of the listing now is what was written in front.
+            if (reecrits.contains(reel))
+                suivi.listees[reel] += o.lignes;
+            else
+                suivi.listees[reel] = o.lignes;
+            reecrits.insert(reel);
             break;
         case OperationFichier::Genre::Supprimer:
-            remplacerListees(o.chemin, aTraiter, {}, true);
+            remplacerListees(o.chemin, reel, aTraiter.take(reel), {}, true);
+            suivi.listees.remove(reel);
             break;
         }
     }
+}
+
+void appliquerOperations(const QList<OperationFichier>& operations, const LignesListees& listees)
+{
+    SuiviValidation suivi{listees, {}};
+    appliquerOperations(operations, suivi);
 }

@@ -69,10 +69,24 @@ struct OperationFichier {
 // holds besides the lines listed from it.
 QList<OperationFichier> analyserListeValidation(const QStringList& liste, const QString& racine, bool accepter);
 
-// Carries the operations out through the checked writes; listees is what the listing read. A
-// pending file is read again and changed under the lock of its writers: the lines listed from
-// it are taken away, each once (a pupil may propose the same line again), and every other line
-// stays pending after the ones written; a file that was not listed loses nothing. Every target
-// folder is checked first, so that a header naming a group without a folder stops the save
-// before anything is written; a failure raises the input/output error at that step.
+// What the saves of one listing have done so far, kept from a save that failed part-way to the
+// next one, so that saving again gives what one successful save would have given: no line twice,
+// none lost. For a pending file, the lines of it that are the listing's: those read from it, then,
+// once it is rewritten, those written in front; none once they are taken away. For a personal
+// file, the lines already appended to it: a save made again appends only the others. What was
+// saved stays saved: a line taken out of the listing after it reached a personal file stays there.
+struct SuiviValidation {
+    LignesListees listees; // pending files
+    LignesListees ajoutees; // personal files
+};
+
+// Carries the operations out through the checked writes, after what suivi says was done, and
+// records each one in suivi as it succeeds. A pending file is read again and changed under the
+// lock of its writers: the lines listed from it are taken away, each once (a pupil may propose
+// the same line again), and every other line stays pending after the ones written; a file that
+// was not listed loses nothing. Every target folder is checked first, so that a header naming a
+// group without a folder stops the save before anything is written; a failure raises the
+// input/output error at that step.
+void appliquerOperations(const QList<OperationFichier>& operations, SuiviValidation& suivi);
+// One save of a listing that read listees.
 void appliquerOperations(const QList<OperationFichier>& operations, const LignesListees& listees);

@@ -105,7 +105,7 @@ void TfValidation::AfficherItemsAValider(const QString& groupe)
 {
     QStringList lignes;
     try {
-        ajouterSectionGroupe(etat.RepertoireExercices, groupe, lignes, listees_);
+        ajouterSectionGroupe(etat.RepertoireExercices, groupe, lignes, suivi_.listees);
     } catch (const ErreurES&) {
         ajouterALaListe(lignes);
         throw;
@@ -128,9 +128,9 @@ QStringList TfValidation::lignesListe() const
 
 void TfValidation::EnregistrerListeValidation(bool accepter)
 {
-    appliquerOperations(analyserListeValidation(lignesListe(), etat.RepertoireExercices, accepter), listees_);
+    appliquerOperations(analyserListeValidation(lignesListe(), etat.RepertoireExercices, accepter), suivi_);
     RichEdit1->clear();
-    listees_.clear();
+    suivi_ = {};
     TrierItemsPersos();
 }
 

@@ -2,7 +2,8 @@
 // The teacher's window for the items that pupils propose: their pending files, of one group or
 // of every group, shown as one listing to correct, then accepted into the pupils' personal
 // files or kept pending. While it is shown the listing is the only copy of the teacher's edits:
-// a group change and closing keep it pending, and a save that fails leaves it in the box.
+// a group change and closing keep it pending, and a save that fails leaves it in the box, to
+// be saved again.
 
 #include "Fiche.h"
 #include "ListeValidation.h"
@@ -42,8 +43,9 @@ protected:
 private:
     void ajouterALaListe(const QStringList& lignes);
     int indexListe_ = 0; // the entry of cChoixGroupe that the listing shows
-    // What the listing read from the pending files: a save takes only that away from them.
-    LignesListees listees_;
+    // What the listing read from the pending files (a save takes only that away from them), and
+    // what a save that failed part-way did: saving again does not do it twice.
+    SuiviValidation suivi_;
 };
 
 extern TfValidation* fValidation;

@@ -206,19 +206,27 @@ struct Resolution {
     QString nom;
 };
 
+RegleAutreCasse regleAutreCasse_ = nullptr;
+
 // The entry of a folder that a part names when none of its direct spellings exists: one whose
 // name reads the same in another spelling, else the first (in listing order) of the same name
-// up to case.
-std::optional<EntreeDossier> chercherDans(const QByteArray& dossier, const QString& partie)
+// up to case that the rule of other cases admits.
+std::optional<EntreeDossier> chercherDans(const QByteArray& dossier, const QString& nomDossier,
+                                          const QString& partie)
 {
-    std::optional<EntreeDossier> memeCasse;
+    QList<EntreeDossier> memeCasse;
     for (EntreeDossier& e : lireDossier(dossier, false)) {
         if (e.nom == partie)
             return std::move(e);
-        if (memeNom(e.nom, partie) && (!memeCasse || avantDansListe(e.nom, memeCasse->nom)))
-            memeCasse = std::move(e);
+        if (memeNom(e.nom, partie))
+            memeCasse.append(std::move(e));
     }
-    return memeCasse;
+    std::sort(memeCasse.begin(), memeCasse.end(),
+              [](const EntreeDossier& a, const EntreeDossier& b) { return avantDansListe(a.nom, b.nom); });
+    for (EntreeDossier& e : memeCasse)
+        if (!regleAutreCasse_ || regleAutreCasse_(nomDossier, partie, e.nom))
+            return std::move(e);
+    return std::nullopt;
 }
 
 // The spelling of a part that exists in the folder, tried in the order of Orthographes (but
@@ -270,7 +278,7 @@ Resolution resoudre(const QString& chemin)
                 // as spelt
             } else if (std::optional<QByteArray> o = essayerOrthographes(r.octets, partie, octets[i])) {
                 octets[i] = *o;
-            } else if (std::optional<EntreeDossier> e = chercherDans(r.octets, partie)) {
+            } else if (std::optional<EntreeDossier> e = chercherDans(r.octets, r.nom, partie)) {
                 octets[i] = e->octets;
                 nom = e->nom;
             } else {
@@ -288,6 +296,11 @@ Resolution resoudre(const QString& chemin)
 }
 
 } // namespace
+
+void definirRegleAutreCasse(RegleAutreCasse regle)
+{
+    regleAutreCasse_ = regle;
+}
 
 QString plierNom(const QString& nom)
 {
@@ -450,6 +463,20 @@ bool existeFichier(const QString& chemin)
 bool existeDossier(const QString& chemin)
 {
     return !chemin.isEmpty() && genreFichier(chemin) == GenreFichier::Dossier;
+}
+
+bool dossierLisible(const QString& chemin)
+{
+    if (chemin.isEmpty())
+        return false;
+    const int fd = ::open(cheminSysteme(chemin).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // Listing it takes the right to read it, looking a name up there the right to search it.
+    struct stat s;
+    const bool lisible = ::fstatat(fd, ".", &s, 0) == 0;
+    ::close(fd);
+    return lisible;
 }
 
 QStringList listerEntrees(const QString& dossier, const QString& motif, GenreEntree genre,

@@ -28,11 +28,20 @@ QByteArray octetsDuNom(const QString& nom);
 // marks in another order...), the one whose bytes come first.
 
 // The bytes of the entry a path names, each part being the twin taken of those whose name means
-// that part (see above), else the first in listing order of the same name up to case. A part is
-// looked up by trying its spellings (1) to (5) directly; its folder is listed only when none
-// exists. Parts that exist in no spelling are spelt as octetsDuNom spells them: a file created
-// there takes that name. Every access to the file system goes through it.
+// that part (see above), else the first in listing order of the same name up to case that
+// RegleAutreCasse (below) does not refuse. A part is looked up by trying its spellings (1) to (5)
+// directly; its folder is listed only when none exists. Parts that exist in no spelling are spelt
+// as octetsDuNom spells them: a file created there takes that name. Every access to the file
+// system goes through it.
 QByteArray cheminSysteme(const QString& chemin);
+
+// Where a folder holds the entries of several owners whose names differ only by case (two
+// pupils "Tom" and "TOM" of a group, from files made outside the programs), an entry found only
+// up to case may belong to another: the layer that knows the owners tells, for the folder (as
+// read), the name looked up and the entry's name, whether the entry may stand for the name.
+// Those it refuses are passed over, as if absent. Unset, every one may.
+using RegleAutreCasse = bool (*)(const QString& dossier, const QString& nom, const QString& entree);
+void definirRegleAutreCasse(RegleAutreCasse regle);
 
 // The bytes of every entry whose name reads exactly as the path's last part (all its twins), in
 // the folder cheminSysteme finds for the rest of the path, sorted; empty when there is none.
@@ -58,6 +67,9 @@ QString resoudreChemin(const QString& chemin);
 bool existe(const QString& chemin);
 bool existeFichier(const QString& chemin);
 bool existeDossier(const QString& chemin);
+// A folder whose entries can be listed and looked up: false when it is gone or shut to this
+// user, so that a name missing there is known to be missing.
+bool dossierLisible(const QString& chemin);
 
 enum class GenreEntree { Tout, Fichiers, Dossiers };
 

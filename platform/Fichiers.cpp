@@ -393,9 +393,8 @@ bool supprimerFichier(const QString& chemin)
 {
     if (chemin.isEmpty())
         return true;
-    QList<QByteArray> entrees = cheminsSystemeJumeaux(chemin);
-    if (entrees.isEmpty())
-        entrees.append(cheminSysteme(chemin)); // the one found up to case, if any
+    // Never an entry found up to case: it may be another's file ("TOM" beside "Tom").
+    const QList<QByteArray> entrees = cheminsSystemeJumeaux(chemin);
     bool fait = true;
     // Every twin is tried, even after a failure: as little as possible is left.
     for (const QByteArray& e : std::as_const(entrees))
@@ -405,7 +404,7 @@ bool supprimerFichier(const QString& chemin)
 
 bool supprimerEntree(const QString& chemin)
 {
-    return chemin.isEmpty() || supprimerOctets(cheminSysteme(chemin));
+    return chemin.isEmpty() || cheminsSystemeJumeaux(chemin).isEmpty() || supprimerOctets(cheminSysteme(chemin));
 }
 
 namespace {

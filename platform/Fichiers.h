@@ -57,11 +57,13 @@ enum class ResultatAjout { Fait, Absent, Echec };
 ResultatAjout ajouterAuFichier(const QString& chemin, const QByteArray& octets);
 
 // Deletes every entry whose name reads exactly as the path's last part, its twins included (a
-// link as a link, not what it points to); where none reads so, the one entry found up to case.
-// True when none of them is left, also when there was none.
+// link as a link, not what it points to); never one that differs by case, which may be another's
+// (the caller resolves the name first where it may). True when none of them is left, also when
+// there was none.
 bool supprimerFichier(const QString& chemin);
-// Deletes only the entry cheminSysteme takes for the path (a twin that was read, the others left
-// as they are); true when it is gone, also when there was none.
+// Deletes only the entry cheminSysteme takes for the path among those that read exactly as it (a
+// twin that was read, the others left as they are); true when it is gone, also when there was
+// none.
 bool supprimerEntree(const QString& chemin);
 
 // Creates each missing file empty, in order. On a failure the files created by this call are

@@ -314,7 +314,8 @@ void TfBilans::FormActivate()
 
 void TfBilans::selectionner(QComboBox* liste, const QString& nom)
 {
-    int trouve = -1;
+    // As spelt first: of two pupils "Tom" and "TOM", "Tom" is Tom.
+    int trouve = liste->findText(nom, Qt::MatchExactly | Qt::MatchCaseSensitive);
     for (int i = 0; i < liste->count() && trouve < 0; ++i)
         if (memeNom(liste->itemText(i), nom))
             trouve = i;
@@ -490,15 +491,18 @@ void TfBilans::bSupprimerClick()
     // The successes in memory of that pupil must not write the file back.
     const QString reussites = nomFichierResultat(etat.RepertoireGroupe, eleve, QStringLiteral("Reussites.txt"));
     OublierReussites(reussites);
+    // Each name as the pupil's, taken while the pupil is still listed: once the password file has
+    // gone, a file of another pupil whose name differs only in case could pass for the rest.
+    QStringList reels;
+    for (const QString& f : fichiers)
+        reels.append(resoudreChemin(f));
     QStringList restes;
     {
         // A save of this pupil's successes on another machine ends first, and none starts meanwhile.
         const VerrouFichier verrou(resoudreChemin(reussites));
-        for (const QString& f : fichiers) {
-            const QString reel = resoudreChemin(f);
+        for (const QString& reel : std::as_const(reels))
             if (!supprimerFichier(reel))
                 restes.append(QFileInfo(reel).fileName());
-        }
     }
     // What killed saves left in the folder goes with the pupil.
     supprimerTemporairesPerimes(resoudreChemin(etat.RepertoireGroupe));

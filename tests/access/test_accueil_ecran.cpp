@@ -724,3 +724,48 @@ TEST(Accueil, SansDossierDesBilans)
     EXPECT_EQ(etat.EleveCourant, QString());
     EXPECT_EQ(QDir(s.chemin("_Exercices_OBV")).entryList(QDir::Files), QStringList({"Pluriels.txt"}));
 }
+
+// Files made outside the programs hold two pupils "Tom" and "TOM" in one group, TOM with his
+// results files. Tom signs in: his own files are made, his successes are his, and his save goes
+// into his file; back on the welcome screen, Tom is still the one chosen (not asked again).
+TEST(Accueil, DeuxElevesQuiNeDifferentQueParLaCasse)
+{
+    Seance s(false);
+    petiteClasse(s);
+    const QList<std::pair<QString, QByteArray>> deTOM = {
+        {"TOM_Pwd.txt", octetsLignes({"basket"})},
+        {"TOM_OBV_Reussites.txt", octetsLignes({"un cheval, des ...|2"})},
+        {"TOM_OBV_Detail.txt", octetsLignes({"journal de TOM"})},
+        {"TOM_OBV_Exos.txt", octetsLignes({"liste de TOM"})}};
+    for (const auto& [nom, octets] : deTOM)
+        s.ecrireOctets("_Bilans/CM1/" + nom, octets);
+    s.creerFiches();
+    lireReglages();
+    accueil(s, [&](TForm2& f) {
+        commencer(f, "CM1", "Tom");
+        EXPECT_EQ(textes(f.cChoixUtilisateur), QStringList({"Visiteur", "Inès", "Léa", "TOM", "Tom"}));
+        EXPECT_TRUE(f.fermetureEnAttente());
+    });
+    motDePasse(s, "foot", "Saisie du mot de passe");
+    montrerAccueil();
+    for (const char* f : {"Reussites", "Detail", "Exos"})
+        EXPECT_EQ(s.lireOctets(QStringLiteral("_Bilans/CM1/Tom_OBV_%1.txt").arg(f)), QByteArray()) << f;
+    EXPECT_EQ(etat.TableReussites.fichierSource, s.chemin("_Bilans/CM1/Tom_OBV_Reussites.txt"));
+    EXPECT_TRUE(etat.TableReussites.estVide());
+    CompterReussite(QStringLiteral("un journal, des ..."));
+    EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
+    EXPECT_EQ(s.lireOctets("_Bilans/CM1/Tom_OBV_Reussites.txt"), octetsLignes({"un journal, des ...|1"}));
+    for (const auto& [nom, octets] : deTOM)
+        EXPECT_EQ(s.lireOctets("_Bilans/CM1/" + nom), octets) << nom.toStdString();
+
+    exerciceSuivant(s);
+    accueil(s, [&](TForm2& f) {
+        EXPECT_EQ(f.cChoixUtilisateur->currentText(), QStringLiteral("Tom"));
+        choisirLigne(f.eRepertoires, "Pluriels");
+        cliquer(f.bValider);
+        EXPECT_TRUE(f.fermetureEnAttente());
+    });
+    montrerAccueil();
+    EXPECT_EQ(etat.EleveCourant, QStringLiteral("Tom"));
+    EXPECT_EQ(s.p.journalDe("fenetre TfMotDePasse").size(), 1);
+}

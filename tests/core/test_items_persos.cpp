@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <iostream>
 
 #include "ErreurES.h"
 #include "Etat.h"
 #include "ItemsPersos.h"
 #include "LimiteEcriture.h"
 #include "Seance.h"
+#include "Texte.h"
 
 TEST(ItemsPersos, Chemins)
 {
@@ -56,7 +58,7 @@ TEST(ItemsPersos, TriDeLaBanque)
 
     EXPECT_EQ(s.lireOctets(perso + "CM1/Léa.txt"), octetsLignes({"un chat|cat", "Un chien|dog"}));
     EXPECT_EQ(s.lireOctets(perso + "CM1/Tom.TXT"), QByteArray("a|1\r\nb|2\r\n"));
-    EXPECT_EQ(s.lireOctets(perso + "CE2/Inès.txt"), QByteArray("\xC9" "cole|school\r\n\xE9t\xE9|summer\r\n"));
+    EXPECT_EQ(s.lireOctets(perso + "CE2/Inès.txt"), QStringLiteral("École|school\r\nété|summer\r\n").toUtf8());
     EXPECT_TRUE(s.existe(perso + "CE2/Vide.txt"));
     EXPECT_EQ(s.lireOctets(perso + "CE2/Vide.txt"), QByteArray());
     EXPECT_EQ(s.lireOctets(perso + "CE2/notes.doc"), QByteArray("z\r\na\r\n"));
@@ -77,4 +79,39 @@ TEST(ItemsPersos, TriDeLaBanque)
         EXPECT_THROW(TrierItemsPersos(), ErreurES);
     }
     EXPECT_EQ(s.lireOctets(perso + "CM1/Léa.txt"), avant);
+}
+
+TEST(ItemsPersos, TriDansLEncodageDuFichier)
+{
+    // A teacher's editor saves in UTF-8: the sort writes each file back in the encoding it was
+    // read in, so that no character Windows-1252 lacks turns into "?" (the pupil could never
+    // answer that item right again).
+    const QByteArray marque = "\xEF\xBB\xBF";
+    const struct {
+        const char* nom;
+        QByteArray avant, apres;
+    } cas[] = {
+        {"UTF-8", QStringLiteral("mot łő|łő\nbal → ouest|→\nmot łő|łő\nabri|shelter\n").toUtf8(),
+         QStringLiteral("abri|shelter\r\nbal → ouest|→\r\nmot łő|łő\r\n").toUtf8()},
+        {"UTF-8 marqué", marque + QStringLiteral("Œuf ł|egg\r\n\r\nété|summer\r\n").toUtf8(),
+         marque + QStringLiteral("été|summer\r\nŒuf ł|egg\r\n").toUtf8()},
+        {"UTF-8 marqué, rien hors de Windows-1252", marque + QStringLiteral("été|x\r\nà|y\r\n").toUtf8(),
+         marque + QStringLiteral("à|y\r\nété|x\r\n").toUtf8()},
+        {"Windows-1252", "\xE9t\xE9|summer\n\x8C" "uf|egg\nabri|x\n", "abri|x\r\n\xE9t\xE9|summer\r\n\x8C" "uf|egg\r\n"},
+    };
+    int perdus = 0;
+    for (const auto& c : cas) {
+        Seance s(false);
+        const QString f = "_Exercices_OBV/[Tous les exercices personnels]/CM1/Léa.txt";
+        s.ecrireOctets(f, c.avant);
+        TrierItemsPersos(s.chemin("_Exercices_OBV/"));
+        EXPECT_EQ(s.lireOctets(f), c.apres) << c.nom;
+        // Characters that did not come back as they were typed.
+        const QString lu = decoderFichier(s.lireOctets(f)), attendu = decoderFichier(c.apres);
+        for (qsizetype i = 0; i < attendu.size(); ++i)
+            perdus += i >= lu.size() || lu[i] != attendu[i];
+    }
+    std::cout << "caractères perdus par le tri : " << perdus << std::endl;
+    RecordProperty("caracteres_perdus", perdus);
+    EXPECT_EQ(perdus, 0);
 }

@@ -12,6 +12,7 @@
 #include "Chemins.h"
 #include "Enfant.h"
 #include "ErreurES.h"
+#include "Fichiers.h"
 #include "ItemsPersos.h"
 #include "LimiteEcriture.h"
 #include "ListeValidation.h"
@@ -44,6 +45,42 @@ LignesListees listeesMaintenant(const QString& racine)
         ajouterSectionGroupe(racine, groupe, liste, listees);
     return listees;
 }
+
+// Lines a file holds more often than one save would have left them, and lines it lacks.
+struct Ecarts {
+    int deuxFois = 0;
+    int perdues = 0;
+};
+
+// The file checked byte for byte, its gaps counted.
+void verifier(const Seance& s, const QString& f, const QStringList& attendu, Ecarts& ecarts)
+{
+    const QByteArray lu = s.lireOctets(f);
+    EXPECT_EQ(lu, octetsLignes(attendu)) << f.toStdString();
+    QHash<QString, int> fois;
+    for (const QString& l : decouperLignes(decoderFichier(lu)))
+        ++fois[l];
+    for (const QString& l : attendu)
+        --fois[l];
+    for (int n : std::as_const(fois))
+        (n > 0 ? ecarts.deuxFois : ecarts.perdues) += n > 0 ? n : -n;
+}
+
+void rapporter(const char* quoi, const Ecarts& ecarts)
+{
+    std::cout << quoi << " : lignes en double " << ecarts.deuxFois << ", perdues " << ecarts.perdues << std::endl;
+    EXPECT_EQ(ecarts.deuxFois, 0);
+    EXPECT_EQ(ecarts.perdues, 0);
+}
+
+// A deletion refused once, as by a file server that has gone read-only for a moment.
+struct SuppressionRefusee {
+    SuppressionRefusee()
+    {
+        injecterPanneEcriture([](EtapeEcriture e) { return e == EtapeEcriture::Suppression; });
+    }
+    ~SuppressionRefusee() { injecterPanneEcriture(nullptr); }
+};
 
 } // namespace
 
@@ -207,6 +244,113 @@ TEST(ListeValidation, UnEchecNeLaisseRienDeMoitie)
     }
     EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"), octetsLignes({"un chat|cat"}));
     EXPECT_FALSE(s.existe(perso + "CM1/Léa.txt"));
+}
+
+TEST(ListeValidation, UnEnregistrementRefaitApresUnEchecFaitCeQuUnSeulAuraitFait)
+{
+    // A save that fails part-way is made again from what it did: no line written twice, none
+    // taken away that a pupil proposed in between. The disk is full for Tom's long line.
+    const QString longue = QStringLiteral("une ligne bien trop longue|pour un disque plein");
+    Ecarts ecarts;
+    for (bool accepter : {false, true}) {
+        SCOPED_TRACE(accepter ? "acceptés" : "gardés");
+        Seance s(false);
+        QDir().mkpath(s.chemin(perso + "CM1"));
+        s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"x|1"});
+        s.ecrireLignes(aValider + "CM1/Tom_AValider.txt", {"t|1"});
+        const QString racine = s.chemin("_Exercices_OBV/");
+        QStringList liste;
+        SuiviValidation suivi;
+        ajouterSectionGroupe(racine, "CM1", liste, suivi.listees);
+
+        // The teacher changes Léa's line and types one for Tom.
+        const auto operations = analyserListeValidation({g("CM1"), e("Léa"), "y|1", e("Tom"), longue}, racine, accepter);
+        {
+            LimiteEcriture limite;
+            EXPECT_THROW(appliquerOperations(operations, suivi), ErreurES);
+            // Léa proposes her first line again; the save is made again, in vain, then once more.
+            ajouterItems(s.chemin(aValider + "CM1/Léa_AValider.txt"), {"x|1"});
+            EXPECT_THROW(appliquerOperations(operations, suivi), ErreurES);
+        }
+        appliquerOperations(operations, suivi);
+
+        if (accepter) {
+            verifier(s, perso + "CM1/Léa.txt", {"y|1"}, ecarts);
+            verifier(s, aValider + "CM1/Léa_AValider.txt", {"x|1"}, ecarts);
+            verifier(s, perso + "CM1/Tom.txt", {longue}, ecarts);
+            EXPECT_FALSE(s.existe(aValider + "CM1/Tom_AValider.txt"));
+        } else {
+            verifier(s, aValider + "CM1/Léa_AValider.txt", {"y|1", "x|1"}, ecarts);
+            verifier(s, aValider + "CM1/Tom_AValider.txt", {longue}, ecarts);
+            EXPECT_FALSE(s.existe(perso + "CM1/Léa.txt"));
+        }
+    }
+
+    {
+        // Accepting, Léa's items are in her personal file when her pending file cannot be taken
+        // away: saved again, they are not appended twice.
+        Seance s(false);
+        QDir().mkpath(s.chemin(perso + "CM1"));
+        s.ecrireLignes(perso + "CM1/Léa.txt", {"zèbre|zebra"});
+        s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"x|1", "w|2"});
+        const QString racine = s.chemin("_Exercices_OBV/");
+        QStringList liste;
+        SuiviValidation suivi;
+        ajouterSectionGroupe(racine, "CM1", liste, suivi.listees);
+        const auto operations = analyserListeValidation(liste, racine, true);
+        {
+            SuppressionRefusee refus;
+            EXPECT_THROW(appliquerOperations(operations, suivi), ErreurES);
+        }
+        verifier(s, perso + "CM1/Léa.txt", {"zèbre|zebra", "x|1", "w|2"}, ecarts);
+        appliquerOperations(operations, suivi);
+        verifier(s, perso + "CM1/Léa.txt", {"zèbre|zebra", "x|1", "w|2"}, ecarts);
+        EXPECT_FALSE(s.existe(aValider + "CM1/Léa_AValider.txt"));
+    }
+    rapporter("enregistrement refait", ecarts);
+    RecordProperty("lignes_en_double", ecarts.deuxFois);
+    RecordProperty("lignes_perdues", ecarts.perdues);
+}
+
+TEST(ListeValidation, UnListageRetoucheApresUnEchec)
+{
+    // After a failure the teacher mends the listing and saves again. Kept pending, each file
+    // holds what the listing now shows for its pupil. Accepted, what already reached a
+    // personal file stays there, and only the lines it has not had yet are added.
+    Ecarts ecarts;
+    for (bool accepter : {false, true}) {
+        SCOPED_TRACE(accepter ? "acceptés" : "gardés");
+        Seance s(false);
+        QDir().mkpath(s.chemin(perso + "CM1"));
+        s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"x|1"});
+        s.ecrireLignes(aValider + "CM1/Tom_AValider.txt", {"t|1"});
+        const QString racine = s.chemin("_Exercices_OBV/");
+        QStringList liste;
+        SuiviValidation suivi;
+        ajouterSectionGroupe(racine, "CM1", liste, suivi.listees);
+        {
+            LimiteEcriture limite;
+            EXPECT_THROW(appliquerOperations(analyserListeValidation({g("CM1"), e("Léa"), "y|1", e("Tom"),
+                                                                      "une ligne bien trop longue|pour le disque"},
+                                                                     racine, accepter),
+                                             suivi),
+                         ErreurES);
+        }
+        // Léa's line is corrected once more, one is added for her, Tom's is shortened.
+        appliquerOperations(
+            analyserListeValidation({g("CM1"), e("Léa"), "z|1", "v|3", e("Tom"), "t|2"}, racine, accepter), suivi);
+
+        if (accepter) {
+            verifier(s, perso + "CM1/Léa.txt", {"y|1", "z|1", "v|3"}, ecarts);
+            verifier(s, perso + "CM1/Tom.txt", {"t|2"}, ecarts);
+            EXPECT_FALSE(s.existe(aValider + "CM1/Léa_AValider.txt"));
+            EXPECT_FALSE(s.existe(aValider + "CM1/Tom_AValider.txt"));
+        } else {
+            verifier(s, aValider + "CM1/Léa_AValider.txt", {"z|1", "v|3"}, ecarts);
+            verifier(s, aValider + "CM1/Tom_AValider.txt", {"t|2"}, ecarts);
+        }
+    }
+    rapporter("listage retouché", ecarts);
 }
 
 TEST(ListeValidation, CeQuiArrivePendantLaValidationResteEnAttente)

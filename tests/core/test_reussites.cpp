@@ -15,6 +15,7 @@
 #include "EcriturePerdue.h"
 #include "Enfant.h"
 
+#include "Deroulement.h"
 #include "ErreurES.h"
 #include "Etat.h"
 #include "FichierDetail.h"
@@ -559,4 +560,112 @@ TEST(Reussites, ChangementsGardesParFichierQuelleQueSoitLaCasse)
         EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
         EXPECT_EQ(s.lireOctets(fichierAutre), octetsLignes({"chien|1"}));
     }
+}
+
+namespace {
+
+// Runs the function as a user whom a folder's mode shuts out: as root, in a child that gives up
+// root (99 when it cannot); otherwise here.
+int commeUnUtilisateur(const std::function<int()>& f)
+{
+    if (geteuid() != 0)
+        return f();
+    return dansUnEnfant([&] {
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            return 99;
+        return f();
+    });
+}
+
+} // namespace
+
+TEST(Reussites, DossierIllisibleOuDisparuEtEleveSupprime)
+{
+    // Only a file missing from a folder that can be read is a deleted pupil: nothing is told and
+    // nothing is made, nor written into the file of a pupil whose name differs only in case. A
+    // folder shut to the pupil's user, or gone with its share, is a failed save: told once an
+    // exercise, and the successes wait for the next save.
+    Minuteur delai(120);
+    Seance s(false);
+    Deroulement d;
+    constexpr int seances = 20;
+    auto seance = [&](int n) {
+        d.NouvelExercice();
+        for (int i = 0; i < 3; ++i)
+            CompterReussite(QStringLiteral("séance %1 item %2").arg(n).arg(i));
+        d.EnregistrerReussites();
+        d.EnregistrerReussites(); // the same exercise: not told again
+    };
+    QStringList attendues = {"chat|1"};
+    for (int n = 0; n < seances; ++n)
+        for (int i = 0; i < 3; ++i)
+            attendues.append(QStringLiteral("séance %1 item %2|1").arg(n).arg(i));
+    auto erreur = [&](const QString& fichier) {
+        return QStringLiteral("Erreur d'entrée/sortie sur le fichier ") + s.chemin(fichier) + QStringLiteral(".");
+    };
+
+    // Tom was deleted on another machine while he worked; TOM of his group stays as he was.
+    s.ecrireLignes("CM1/TOM_Pwd.txt", {});
+    s.ecrireLignes("CM1/TOM_OBV_Reussites.txt", {"loup|1"});
+    s.ecrireLignes("CM1/Tom_Pwd.txt", {});
+    s.ecrireLignes("CM1/Tom_OBV_Reussites.txt", {});
+    eleve(s, "CM1", "Tom");
+    ChargerReussites();
+    ASSERT_TRUE(QFile::remove(s.chemin("CM1/Tom_Pwd.txt")));
+    ASSERT_TRUE(QFile::remove(s.chemin("CM1/Tom_OBV_Reussites.txt")));
+    seance(0);
+    EXPECT_TRUE(s.p.journalDe("boite").isEmpty());
+    EXPECT_FALSE(s.existe("CM1/Tom_OBV_Reussites.txt"));
+    EXPECT_EQ(s.lireOctets("CM1/TOM_OBV_Reussites.txt"), octetsLignes({"loup|1"}));
+
+    // Léa's group folder is shut to her user.
+    s.ecrireLignes("CE2/Léa_OBV_Reussites.txt", {"chat|1"});
+    eleve(s, "CE2", "Léa");
+    ChargerReussites();
+    const QByteArray ce2 = QFile::encodeName(s.chemin("CE2"));
+    ASSERT_EQ(chmod(QFile::encodeName(s.programme).constData(), 0755), 0);
+    if (geteuid() == 0)
+        ASSERT_EQ(chown(ce2.constData(), 65534, 65534), 0);
+    ASSERT_EQ(chmod(ce2.constData(), 0), 0);
+    const int code = commeUnUtilisateur([&] {
+        const qsizetype avant = s.p.journalDe("boite").size();
+        for (int n = 0; n < seances; ++n) {
+            s.p.boite(ReponseBoite::Ok, erreur("CE2/Léa_OBV_Reussites.txt"));
+            seance(n);
+        }
+        const qsizetype dits = s.p.journalDe("boite").size() - avant;
+        std::cout << "dossier illisible : " << seances << " enregistrements, " << dits << " dits" << std::endl;
+        if (dits != seances || s.p.etapesRestantes() != 0)
+            return 1;
+        // Readable again: the next save writes every one of them, and tells nothing.
+        if (chmod(ce2.constData(), 0755) != 0)
+            return 2;
+        d.NouvelExercice();
+        d.EnregistrerReussites();
+        return s.p.journalDe("boite").size() - avant == seances ? 0 : 3;
+    });
+    ASSERT_EQ(chmod(ce2.constData(), 0755), 0);
+    if (code == 99)
+        GTEST_SKIP() << "impossible de changer d'utilisateur ici";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(s.lireOctets("CE2/Léa_OBV_Reussites.txt"), octetsLignes(attendues));
+
+    // Noé's group folder has gone with its share: the same, and no folder is made in its place.
+    s.ecrireLignes("CM2/Noé_OBV_Reussites.txt", {"chat|1"});
+    eleve(s, "CM2", "Noé");
+    ChargerReussites();
+    const QByteArray cm2 = QFile::encodeName(s.chemin("CM2")), ailleurs = QFile::encodeName(s.chemin("CM2 démonté"));
+    ASSERT_EQ(::rename(cm2.constData(), ailleurs.constData()), 0);
+    const qsizetype avant = s.p.journalDe("boite").size();
+    for (int n = 0; n < seances; ++n) {
+        s.p.boite(ReponseBoite::Ok, erreur("CM2/Noé_OBV_Reussites.txt"));
+        seance(n);
+    }
+    EXPECT_EQ(s.p.journalDe("boite").size() - avant, seances);
+    EXPECT_FALSE(s.existe("CM2"));
+    ASSERT_EQ(::rename(ailleurs.constData(), cm2.constData()), 0);
+    d.NouvelExercice();
+    d.EnregistrerReussites();
+    EXPECT_EQ(s.p.journalDe("boite").size() - avant, seances);
+    EXPECT_EQ(s.lireOctets("CM2/Noé_OBV_Reussites.txt"), octetsLignes(attendues));
 }

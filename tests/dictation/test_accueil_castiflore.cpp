@@ -424,3 +424,45 @@ TEST(AccueilCastiflore, SansDossierDesBilans)
     EXPECT_TRUE(etat.ExerciceCourant.endsWith(QStringLiteral("_Exercices_CSF/Le son œ")));
     EXPECT_FALSE(s.existe("_Bilans"));
 }
+
+// Tom, who never used this version of the program, and TOM, whose results files it made, in one
+// group: Tom's sign-in gives his older successes file its new name and makes his missing files,
+// never taking TOM's for his; the successes loaded are his own.
+TEST(AccueilCastiflore, DeuxElevesQuiNeDifferentQueParLaCasse)
+{
+    SeanceCastiflore c;
+    Seance& s = c.s;
+    const QList<std::pair<QString, QByteArray>> deTOM = {
+        {"TOM_Pwd.txt", octetsLignes({"basket"})},
+        {"TOM_CSF_Reussites.txt", octetsLignes({"le cochon|3"})},
+        {"TOM_CSF_Detail.txt", octetsLignes({"journal de TOM"})},
+        {"TOM_CSF_Exos.txt", octetsLignes({"liste de TOM"})}};
+    for (const auto& [nom, octets] : deTOM)
+        s.ecrireOctets(c.bilans("CM1/" + nom), octets);
+    const QByteArray reussites = s.lireOctets(c.bilans("CM1/Tom.txt"));
+    ASSERT_FALSE(reussites.isEmpty());
+
+    accueil(s, [&](TForm2& f) {
+        choisir(f.cChoixGroupe, "CM1");
+        choisir(f.cChoixUtilisateur, "Tom");
+        choisirLigne(f.eRepertoires, "[+] Animaux");
+        choisirLigne(f.eRepertoires, "La ferme");
+        cliquer(f.bValider);
+    });
+    motDePasse(s, "foot", "Saisie du mot de passe");
+    c.demarrer();
+
+    EXPECT_FALSE(s.existe(c.bilans("CM1/Tom.txt")));
+    EXPECT_EQ(s.lireOctets(c.bilans("CM1/Tom_CSF_Reussites.txt")), reussites);
+    EXPECT_EQ(s.lireOctets(c.bilans("CM1/Tom_CSF_Detail.txt")), QByteArray());
+    EXPECT_EQ(s.lireOctets(c.bilans("CM1/Tom_CSF_Exos.txt")), QByteArray());
+    for (const auto& [nom, octets] : deTOM)
+        EXPECT_EQ(s.lireOctets(c.bilans("CM1/" + nom)), octets) << nom.toStdString();
+    // "la vache" is retired from Tom's own successes; "le cochon", TOM's, is not.
+    EXPECT_EQ(etat.TableReussites.fichierSource, s.chemin(c.bilans("CM1/Tom_CSF_Reussites.txt")));
+    QStringList items;
+    for (const EntreeItem& e : deroulement().TableItems)
+        items.append(e.Ligne);
+    items.sort();
+    EXPECT_EQ(items, QStringList({"la poule.wav", "le cochon.wav", "le mouton.mp3"}));
+}

@@ -316,3 +316,28 @@ TEST(BilansCastiflore, EnregistreurDeSons)
     sc.montrerBilans(1, [](TfBilans& f) { cliquer(f.bMagneto); });
     EXPECT_EQ(sc.s.p.journalDe("lancer"), QStringList({"lancer " + sc.s.chemin("_Exercices_CSF/rec")}));
 }
+
+// Tom, who never used Castiflore, and TOM, who did, in one group: deleting Tom takes his password
+// file only, never TOM's files, and Tom's tabs never show TOM's.
+TEST(BilansCastiflore, SuppressionDeTomSansLesFichiersDeTOM)
+{
+    SeanceCastiflore sc;
+    const QList<std::pair<QString, QByteArray>> deTOM = {
+        {"TOM_Pwd.txt", octetsLignes({"basket"})},
+        {"TOM_CSF_Reussites.txt", octetsLignes({"le chat|2"})},
+        {"TOM_CSF_Detail.txt", octetsLignes({"journal de TOM"})},
+        {"TOM_CSF_Exos.txt", octetsLignes({"liste de TOM"})}};
+    for (const auto& [nom, octets] : deTOM)
+        sc.s.ecrireOctets("_Bilans/CM1/" + nom, octets);
+    sc.choix.groupe = "CM1";
+    sc.choix.eleve = "Tom";
+    sc.montrerBilans(1, [&](TfBilans& f) {
+        EXPECT_EQ(f.cChoixEleve->currentText(), QStringLiteral("Tom"));
+        EXPECT_EQ(onglets(f), QStringList({"", "", "", "foot"}));
+        cliquer(f.bSupprimer);
+        EXPECT_EQ(textes(f.cChoixEleve), QStringList({"Léa", "TOM"}));
+    }, [&] { sc.s.p.boite(ReponseBoite::Oui, "Voulez-vous vraiment supprimer l'élève Tom de ce groupe ?"); });
+    for (const auto& [nom, octets] : deTOM)
+        EXPECT_EQ(sc.s.lireOctets("_Bilans/CM1/" + nom), octets) << nom.toStdString();
+    EXPECT_FALSE(sc.s.existe("_Bilans/CM1/Tom_Pwd.txt"));
+}

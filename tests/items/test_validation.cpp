@@ -198,3 +198,36 @@ TEST(Validation, UnDisqueQuiRefuseEnCoursNeLaissePasDItemDechire)
     EXPECT_FALSE(s.existe(aValider + "CM1/Léa_AValider.txt"));
     EXPECT_EQ(boites(s).size(), 1);
 }
+
+TEST(Validation, UnEnregistrementRefaitNeRecopiePasLesLignesDejaEcrites)
+{
+    // Léa's line is changed and a line typed for Tom that the full disk refuses: closing fails,
+    // Léa's file already rewritten. Closed again once the disk has room, each line is there once.
+    Seance s(false);
+    propositions(s);
+    s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"x|1"});
+    s.ecrireLignes(aValider + "CM1/Tom_AValider.txt", {"t|1"});
+    const QString longue = QStringLiteral("une ligne bien trop longue|pour un disque plein");
+    ChoixFixe choix;
+    demarrerSansAccueil(s, choix);
+    validation(s, [&](TfValidation& f) {
+        choisir(f.cChoixGroupe, "CM1");
+        const QStringList modifie = {g("CM1"), e("Léa"), "y|1", e("Tom"), longue};
+        ecrireListe(f, modifie);
+        {
+            LimiteEcriture limite;
+            cliquer(f.bQuitter);
+        }
+        EXPECT_FALSE(f.fermetureEnAttente());
+        EXPECT_EQ(f.lignesListe(), modifie);
+        EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"), octetsLignes({"y|1"}));
+        cliquer(f.bQuitter);
+    });
+    s.p.boite(ReponseBoite::Ok, erreurES(FichierItemsAValider(etat.RepertoireExercices, "CM1", "Tom")));
+    fBilans->bValideClick();
+
+    EXPECT_EQ(s.lireOctets(aValider + "CM1/Léa_AValider.txt"), octetsLignes({"y|1"}));
+    EXPECT_EQ(s.lireOctets(aValider + "CM1/Tom_AValider.txt"), octetsLignes({longue}));
+    EXPECT_EQ(s.lireOctets(perso + "CM1/Léa.txt"), octetsLignes({"zèbre|zebra"}));
+    EXPECT_EQ(boites(s).size(), 1);
+}

@@ -177,7 +177,10 @@ void cliquer(QAbstractButton* b)
 
 void choisir(QComboBox* c, const QString& texte)
 {
-    const int i = c->findText(texte, Qt::MatchExactly);
+    // The entry spelt so, else one equal up to case: "Tom" is never taken for "TOM".
+    int i = c->findText(texte, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0)
+        i = c->findText(texte, Qt::MatchExactly);
     ASSERT_GE(i, 0) << "no entry " << texte.toStdString();
     c->setCurrentIndex(i);
     Q_EMIT c->activated(i);

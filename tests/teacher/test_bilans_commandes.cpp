@@ -477,3 +477,54 @@ TEST(BilansOuvertures, FaceEleve)
     EXPECT_EQ(s.p.journalDe("ouvrir"), QStringList({"ouvrir " + s.chemin("_Bilans/CM1/Léa_Pwd.txt")}));
     EXPECT_TRUE(s.p.journalDe("lancer").isEmpty());
 }
+
+// Files made outside the programs hold two pupils "Tom" and "TOM" in one group. Choosing Tom
+// shows and deletes Tom's files only, whatever was chosen on the welcome screen or kept by the
+// refresh; TOM keeps his. A pupil whose files an archive holds in another case, with no pupil of
+// that spelling listed, still finds and deletes them.
+TEST(BilansSuppression, DeuxElevesQuiNeDifferentQueParLaCasse)
+{
+    Seance s(false);
+    petiteClasse(s);
+    const QList<std::pair<QString, QByteArray>> deTOM = {
+        {"TOM_Pwd.txt", octetsLignes({"basket"})},
+        {"TOM_OBV_Reussites.txt", octetsLignes({"un cheval, des ...|2"})},
+        {"TOM_OBV_Detail.txt", octetsLignes({"journal de TOM"})},
+        {"TOM_OBV_Exos.txt", octetsLignes({"liste de TOM"})}};
+    for (const auto& [nom, octets] : deTOM)
+        s.ecrireOctets("_Bilans/CM1/" + nom, octets);
+    s.ecrireLignes("_Bilans/CM1/Inès_Pwd.txt", {"lune"});
+    s.ecrireLignes("_Bilans/CM1/INÈS_OBV_Detail.txt", {"journal d'Inès"});
+    ChoixFixe choix;
+    choix.groupe = "CM1";
+    choix.eleve = "Tom";
+    demarrerSansAccueil(s, choix);
+    const QStringList ongletsTom = {"09/12/2026 | Terminé    |   10 /  10 | Accords", "", "", "foot"};
+    bilans(s, 1, [&](TfBilans& f) {
+        ASSERT_EQ(textes(f.cChoixEleve), QStringList({"Inès", "Léa", "TOM", "Tom"}));
+        EXPECT_EQ(f.cChoixEleve->currentText(), QStringLiteral("Tom"));
+        EXPECT_EQ(onglets(f), ongletsTom);
+        cliquer(f.bRafraichir);
+        EXPECT_EQ(f.cChoixEleve->currentText(), QStringLiteral("Tom"));
+        EXPECT_EQ(onglets(f), ongletsTom);
+
+        cliquer(f.bSupprimer);
+        EXPECT_EQ(textes(f.cChoixEleve), QStringList({"Inès", "Léa", "TOM"}));
+        for (const auto& [nom, octets] : deTOM)
+            EXPECT_EQ(s.lireOctets("_Bilans/CM1/" + nom), octets) << nom.toStdString();
+        choisir(f.cChoixEleve, "TOM");
+        EXPECT_EQ(onglets(f), QStringList({"liste de TOM", "journal de TOM", "un cheval, des ...|2", "basket"}));
+
+        choisir(f.cChoixEleve, "Inès");
+        EXPECT_EQ(f.BilanDetail->texte(), QStringLiteral("journal d'Inès"));
+        cliquer(f.bSupprimer);
+    });
+    s.p.boite(ReponseBoite::Oui, QStringLiteral("Voulez-vous vraiment supprimer l'élève Tom de ce groupe ?"));
+    s.p.boite(ReponseBoite::Oui, QStringLiteral("Voulez-vous vraiment supprimer l'élève Inès de ce groupe ?"));
+    montrerBilans();
+    EXPECT_EQ(s.p.journalDe("boite").size(), 2);
+    QStringList restes = QDir(s.chemin("_Bilans/CM1")).entryList(QDir::Files);
+    restes.sort();
+    EXPECT_EQ(restes, QStringList({"Léa_OBV_Detail.txt", "Léa_OBV_Exos.txt", "Léa_OBV_Reussites.txt", "Léa_Pwd.txt",
+                                   "TOM_OBV_Detail.txt", "TOM_OBV_Exos.txt", "TOM_OBV_Reussites.txt", "TOM_Pwd.txt"}));
+}
