@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <optional>
 
@@ -88,55 +89,22 @@ QByteArray octetsNouveauNom(const QString& compose)
 // The spellings of a composed name that a direct try can decide, in the order in which one is
 // taken among twins: composed UTF-8, decomposed UTF-8, Windows-1252, then composed and
 // decomposed UTF-8 after a byte-order mark. Only those that read back as the name, each once
-// (an ASCII name has two), made one at a time as a lookup tries them.
-class Orthographes {
-public:
-    explicit Orthographes(const QString& nom) : nom_(nom) {}
-
-    // The next spelling; empty once there is none left.
-    QByteArray suivante()
-    {
-        while (etape_ < 5) {
-            const QByteArray o = faire(etape_++);
-            if (!o.isEmpty() && !o.contains('\0') && !faites_.contains(o) && nomDepuisOctets(o) == nom_) {
-                faites_.append(o);
-                return o;
-            }
-        }
-        return {};
-    }
-
-private:
-    QByteArray faire(int etape)
-    {
-        switch (etape) {
-        case 0: return nom_.toUtf8();
-        case 1: return decompose();
-        case 2: return representableEnWindows1252(nom_) ? versWindows1252(nom_) : QByteArray();
-        case 3: return apresMarque(nom_.toUtf8());
-        default: return apresMarque(decompose());
-        }
-    }
-
-    const QByteArray& decompose()
-    {
-        if (decompose_.isNull())
-            decompose_ = nom_.normalized(QString::NormalizationForm_D).toUtf8();
-        return decompose_;
-    }
-
-    const QString& nom_;
-    int etape_ = 0;
-    QByteArray decompose_;
-    QList<QByteArray> faites_;
-};
-
+// (an ASCII name has two). A lookup asks for them only for a part that is not there as spelt.
 QList<QByteArray> orthographes(const QString& nom)
 {
+    const QByteArray utf8 = nom.toUtf8();
+    const QByteArray decompose = nom.normalized(QString::NormalizationForm_D).toUtf8();
+    const QByteArray essais[] = {
+        utf8,
+        decompose,
+        representableEnWindows1252(nom) ? versWindows1252(nom) : QByteArray(),
+        apresMarque(utf8),
+        apresMarque(decompose),
+    };
     QList<QByteArray> r;
-    Orthographes o(nom);
-    for (QByteArray b = o.suivante(); !b.isEmpty(); b = o.suivante())
-        r.append(b);
+    for (const QByteArray& o : essais)
+        if (!o.isEmpty() && !o.contains('\0') && !r.contains(o) && nomDepuisOctets(o) == nom)
+            r.append(o);
     return r;
 }
 
@@ -229,52 +197,82 @@ std::optional<EntreeDossier> chercherDans(const QByteArray& dossier, const QStri
     return std::nullopt;
 }
 
-// The spelling of a part that exists in the folder, tried in the order of Orthographes (but
+// The spelling of a part that exists in the folder, tried in the order of orthographes (but
 // the one tried already, as spelt): one lstat each and no listing, so that a lookup costs the
 // same in a folder of any size.
 std::optional<QByteArray> essayerOrthographes(const QByteArray& dossier, const QString& partie,
                                               const QByteArray& essayee)
 {
-    Orthographes orthographes(partie);
-    for (QByteArray o = orthographes.suivante(); !o.isEmpty(); o = orthographes.suivante())
+    for (const QByteArray& o : orthographes(partie))
         if (o != essayee && existeSurDisque(joindreOctets(dossier, o)))
             return o;
     return std::nullopt;
 }
 
-Resolution resoudre(const QString& chemin)
+// Tests only: see fixerEssaiDirect.
+std::atomic<bool> essaiDirect{true};
+
+// The bytes of a composed path as a lookup part by part spells it first, when they are its
+// UTF-8 as it stands; else empty. They are not for a path with an empty part ("//": the parts
+// are joined by one "/"), nor for one with a part led by a byte-order mark (spelt after a
+// second mark, see octetsNouveauNom).
+QByteArray octetsTelQuel(const QString& compose)
 {
-    const QString compose = cheminAbsolu(chemin).normalized(QString::NormalizationForm_C);
-    if (compose.isEmpty())
-        return {};
+    // One pass: this runs on every lookup.
+    const QChar* c = compose.constData();
+    const qsizetype n = compose.size();
+    bool enTete = true; // at the start of a part
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u == u'/') {
+            if (enTete && i > 0)
+                return {};
+            enTete = true;
+            continue;
+        }
+        if (enTete && u == 0xFEFF && i + 1 < n && c[i + 1] != QLatin1Char('/'))
+            return {};
+        enTete = false;
+    }
+    return compose.toUtf8();
+}
+
+// A composed path looked up part by part. entierEssaye: its whole bytes as spelt are known to
+// lead nowhere already.
+Resolution resoudreParParties(const QString& compose, bool entierEssaye)
+{
     const bool absolu = compose.startsWith(QLatin1Char('/'));
     const QStringList parties = compose.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    // The path as spelt, and where each part of it ends.
     QList<QByteArray> octets;
+    QList<qsizetype> fins;
     octets.reserve(parties.size());
-    for (const QString& partie : parties)
+    fins.reserve(parties.size());
+    QByteArray tel = absolu ? QByteArrayLiteral("/") : QByteArray();
+    for (const QString& partie : parties) {
         octets.append(octetsNouveauNom(partie));
-    const auto debut = [&](qsizetype n) {
-        QByteArray r = absolu ? QByteArrayLiteral("/") : QByteArray();
-        for (qsizetype i = 0; i < n; ++i)
-            r = joindreOctets(r, octets[i]);
-        return r;
-    };
-    // The common case: the path as spelt is there, or all of it but its last parts (a name from
-    // an archive, a file not made yet). Those parts alone are looked up.
-    qsizetype tel = parties.size();
-    while (tel > 0 && !existeSurDisque(debut(tel)))
-        --tel;
-    Resolution r{debut(tel), QString()};
-    r.nom = absolu ? QStringLiteral("/") : QString();
-    for (qsizetype i = 0; i < tel; ++i)
-        r.nom = joindreChemin(r.nom, parties[i]);
+        if (!tel.isEmpty() && !tel.endsWith('/'))
+            tel += '/';
+        tel += octets.last();
+        fins.append(tel.size());
+    }
+    const auto debut = [&](qsizetype n) { return tel.left(n > 0 ? fins[n - 1] : absolu ? 1 : 0); };
+    // The common case here: all of the path but its last parts is there (a name from an
+    // archive, a file not made yet). Those parts alone are looked up.
+    qsizetype trouves = parties.size();
+    if (entierEssaye && trouves > 0)
+        --trouves;
+    while (trouves > 0 && !existeSurDisque(debut(trouves)))
+        --trouves;
+    Resolution r{debut(trouves), absolu ? QStringLiteral("/") : QString()};
+    r.nom += parties.first(trouves).join(QLatin1Char('/'));
     bool trouve = true;
-    for (qsizetype i = tel; i < parties.size(); ++i) {
+    for (qsizetype i = trouves; i < parties.size(); ++i) {
         const QString& partie = parties[i];
         QString nom = partie;
         if (trouve && partie != QLatin1String(".") && partie != QLatin1String("..")) {
             // The first part after the beginning found was tried as spelt already.
-            if (i > tel && existeSurDisque(joindreOctets(r.octets, octets[i]))) {
+            if (i > trouves && existeSurDisque(joindreOctets(r.octets, octets[i]))) {
                 // as spelt
             } else if (std::optional<QByteArray> o = essayerOrthographes(r.octets, partie, octets[i])) {
                 octets[i] = *o;
@@ -293,6 +291,29 @@ Resolution resoudre(const QString& chemin)
         r.nom += QLatin1Char('/');
     }
     return r;
+}
+
+Resolution resoudre(const QString& chemin)
+{
+    const QString compose = cheminAbsolu(chemin).normalized(QString::NormalizationForm_C);
+    if (compose.isEmpty())
+        return {};
+    if (!essaiDirect.load(std::memory_order_relaxed))
+        return resoudreParParties(compose, false);
+    // The common case: the whole path is there as spelt in UTF-8; one lstat then, the one a
+    // lookup part by part starts with (without a final "/"), which would end there.
+    QByteArray octets = octetsTelQuel(compose);
+    if (octets.isEmpty())
+        return resoudreParParties(compose, false);
+    const bool barreFinale = octets.size() > 1 && octets.endsWith('/');
+    if (barreFinale)
+        octets.chop(1);
+    const bool la = existeSurDisque(octets);
+    if (!la)
+        return resoudreParParties(compose, true);
+    if (barreFinale)
+        octets += '/';
+    return {octets, compose};
 }
 
 } // namespace
@@ -349,6 +370,24 @@ QString joindreChemin(const QString& dossier, const QString& nom)
     return dossier + QLatin1Char('/') + nom;
 }
 
+QString nomDuChemin(const QString& chemin)
+{
+    return chemin.mid(chemin.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString dossierDuChemin(const QString& chemin)
+{
+    const qsizetype barre = chemin.lastIndexOf(QLatin1Char('/'));
+    return barre <= 0 ? QStringLiteral("/") : chemin.left(barre);
+}
+
+QString sansBarreFinale(QString chemin)
+{
+    while (chemin.size() > 1 && chemin.endsWith(QLatin1Char('/')))
+        chemin.chop(1);
+    return chemin;
+}
+
 QString dossierCourantSysteme()
 {
     char* d = ::getcwd(nullptr, 0);
@@ -361,9 +400,17 @@ QString dossierCourantSysteme()
 
 QString cheminAbsolu(const QString& chemin)
 {
-    if (chemin.isEmpty() || QDir::isAbsolutePath(chemin) || !plateformeInstallee())
+    // The usual "/" first: Qt's test (which takes ":" resources too) builds a QFileInfo, a good
+    // part of the cost of a lookup.
+    if (chemin.isEmpty() || chemin.startsWith(QLatin1Char('/')) || QDir::isAbsolutePath(chemin)
+        || !plateformeInstallee())
         return chemin;
     return joindreChemin(plateforme().dossierCourant(), chemin);
+}
+
+void fixerEssaiDirect(bool essayer)
+{
+    essaiDirect.store(essayer, std::memory_order_relaxed);
 }
 
 QString resoudreChemin(const QString& chemin)

@@ -43,6 +43,10 @@ QByteArray cheminSysteme(const QString& chemin);
 using RegleAutreCasse = bool (*)(const QString& dossier, const QString& nom, const QString& entree);
 void definirRegleAutreCasse(RegleAutreCasse regle);
 
+// Tests only: whether a path that is there as spelt in UTF-8 is taken at once, in one lstat (the
+// default). Without it every path is looked up part by part, which must give the same.
+void fixerEssaiDirect(bool essayer);
+
 // The bytes of every entry whose name reads exactly as the path's last part (all its twins), in
 // the folder cheminSysteme finds for the rest of the path, sorted; empty when there is none.
 QList<QByteArray> cheminsSystemeJumeaux(const QString& chemin);
@@ -95,3 +99,10 @@ bool memeNom(const QString& a, const QString& b);
 
 // Joins a folder and a name with exactly one "/" between them.
 QString joindreChemin(const QString& dossier, const QString& nom);
+// The last part of a path: what follows its last "/".
+QString nomDuChemin(const QString& chemin);
+// The folder that holds a path's last part: what stands before its last "/"; the root for an
+// entry of the root, and for a name alone, that has no folder in it.
+QString dossierDuChemin(const QString& chemin);
+// The path without the "/" that ends it, the root "/" as it is.
+QString sansBarreFinale(QString chemin);

@@ -234,3 +234,116 @@ TEST(Chemins, DeuxProgrammesListentUnDossierAuMemeMoment)
         ASSERT_EQ(ensembleDansDesEnfants({lister, lister}), std::vector<int>({0, 0})) << "tour " << tour;
     EXPECT_EQ(s.nomsSurDisque("Dict\xe9" "es"), avant);
 }
+
+namespace {
+
+// What a lookup gives for a path: its bytes and its name.
+struct Trouve {
+    QByteArray octets;
+    QString nom;
+    bool operator==(const Trouve&) const = default;
+};
+
+void PrintTo(const Trouve& t, std::ostream* os)
+{
+    *os << '"' << QString::fromLatin1(t.octets.toPercentEncoding("/ ._")).toStdString() << "\" (";
+    PrintTo(t.nom, os);
+    *os << ')';
+}
+
+} // namespace
+
+// A path that is there as spelt is taken in one step; it must come out, bytes and name, as the
+// lookup part by part gives it, also where a shortcut would go wrong: an empty part, "." and
+// "..", a final "/", a path given decomposed, a part led by a byte-order mark (whose bytes take a
+// second mark in front), a relative path (against the platform's current folder, not the
+// process's).
+TEST(Chemins, CheminTelQuelTrouveCommePartieParPartie)
+{
+    Seance s(false);
+    const QByteArray base = s.programme.toUtf8();
+    for (const char* octets : {"Classe/CM1/L\xc3\xa9" "a.txt",
+                               "Classe/CM1/e\xcc\x81te\xcc\x81.txt",                 // Mac only
+                               "Classe/CM1/no\xc3\xabl.txt", "Classe/CM1/noe\xcc\x88l.txt", // twins
+                               "Classe/\xef\xbb\xbf\xef\xbb\xbf" "chat.txt",        // "\uFEFFchat.txt"
+                               "Classe/\xef\xbb\xbf" "chat.txt",                    // "chat.txt"
+                               "Classe/\xef\xbb\xbf\xef\xbb\xbf" "Dossier/a.txt",
+                               "Classe/\xef\xbb\xbf" "Dossier/a.txt",
+                               "Classe/\xef\xbb\xbf/seule.txt"})                    // a mark alone
+        s.ecrireNomWindows(octets, "");
+    ASSERT_EQ(::symlink("absent", (base + "Classe/lien").constData()), 0);
+
+    const auto chercher = [](const QString& chemin, bool direct) {
+        fixerEssaiDirect(direct);
+        const Trouve t{cheminSysteme(chemin), resoudreChemin(chemin)};
+        fixerEssaiDirect(true);
+        return t;
+    };
+    const QString classe = s.chemin("Classe");
+    const QString tordus[] = {
+        classe + "/CM1/Léa.txt",
+        classe + "//CM1/Léa.txt",
+        "/" + classe + "/CM1//Léa.txt//",
+        classe + "/./CM1/../CM1/Léa.txt",
+        classe + "/CM1/",
+        classe + "/CM1/Léa.txt/",
+        classe + "/lien/",
+        classe + "/CM1/L\u0065\u0301a.txt",
+        classe + "/CM1/e\u0301te\u0301.txt",
+        classe + "/CM1/noe\u0308l.txt",
+        classe + "/\ufeffchat.txt",
+        classe + "/chat.txt",
+        classe + "/\ufeffDossier/a.txt",
+        classe + "/Dossier/a.txt",
+        classe + "/\ufeff/seule.txt",
+        classe + "/\ufeff",
+        "Classe/CM1/Léa.txt",
+        "Classe/\ufeffchat.txt",
+        ".",
+        "./Classe/..",
+        "CLASSE/cm1/LÉA.TXT",
+        classe + "/CM1/Nouveau.txt",
+        "/",
+        "",
+    };
+    for (const QString& chemin : tordus)
+        EXPECT_EQ(chercher(chemin, true), chercher(chemin, false)) << chemin.toStdString();
+
+    // What they find, for the cases a shortcut would take to another entry or another name.
+    EXPECT_EQ(cheminSysteme(classe + "/\ufeffchat.txt"), base + "Classe/\xef\xbb\xbf\xef\xbb\xbf" "chat.txt");
+    EXPECT_EQ(cheminSysteme(classe + "/\ufeffDossier/a.txt"), base + "Classe/\xef\xbb\xbf\xef\xbb\xbf" "Dossier/a.txt");
+    EXPECT_EQ(cheminSysteme(classe + "/chat.txt"), base + "Classe/\xef\xbb\xbf" "chat.txt");
+    EXPECT_EQ(cheminSysteme(classe + "/CM1/noe\u0308l.txt"), base + "Classe/CM1/no\xc3\xabl.txt");
+    EXPECT_EQ(resoudreChemin(classe + "/CM1/e\u0301te\u0301.txt"), classe + "/CM1/\u00e9t\u00e9.txt");
+    EXPECT_EQ(resoudreChemin(classe + "//CM1/Léa.txt"), classe + "/CM1/Léa.txt");
+    EXPECT_EQ(resoudreChemin(classe + "/./CM1/../CM1/Léa.txt/"), classe + "/./CM1/../CM1/Léa.txt/");
+    EXPECT_EQ(resoudreChemin("./Classe/.."), s.chemin("./Classe/.."));
+    EXPECT_EQ(cheminSysteme("Classe/CM1/Léa.txt"), base + "Classe/CM1/L\xc3\xa9" "a.txt");
+}
+
+// The parts of a path as the dialogs take them: the root has no folder above it, and a path
+// ends with no "/" but the root itself.
+TEST(Chemins, PartiesDUnChemin)
+{
+    struct Cas {
+        const char* chemin;
+        const char* nom;
+        const char* dossier;
+        const char* sansBarre;
+    };
+    const Cas cas[] = {
+        {"/classe/CM1/Léa.txt", "Léa.txt", "/classe/CM1", "/classe/CM1/Léa.txt"},
+        {"/classe", "classe", "/", "/classe"},
+        {"/", "", "/", "/"},
+        {"/classe/CM1/", "", "/classe/CM1", "/classe/CM1"},
+        {"/classe//", "", "/classe/", "/classe"},
+        {"//", "", "/", "/"},
+        {"Léa.txt", "Léa.txt", "/", "Léa.txt"},
+    };
+    for (const Cas& c : cas) {
+        const QString chemin = QString::fromUtf8(c.chemin);
+        EXPECT_EQ(nomDuChemin(chemin), QString::fromUtf8(c.nom)) << c.chemin;
+        EXPECT_EQ(dossierDuChemin(chemin), QString::fromUtf8(c.dossier)) << c.chemin;
+        EXPECT_EQ(sansBarreFinale(chemin), QString::fromUtf8(c.sansBarre)) << c.chemin;
+    }
+}

@@ -265,6 +265,40 @@ TEST(Dialogues, DossierDeDepartEnVue)
     EXPECT_TRUE(enVue);
 }
 
+// A starting folder inside a hidden one, which the tree does not list: the hidden one is added
+// after its listed neighbours, and every folder on the way is where the tree's model says it is,
+// so that the starting folder is shown, selected and in view.
+TEST(Dialogues, DossierDeDepartSousUnDossierCache)
+{
+    Seance s(false);
+    for (const char* dossier : {"a/", "b/", "c/", ".donnees/classe/banque/", ".donnees/autre/"})
+        s.ecrireNomWindows(QByteArray("Racine/") + dossier + "lisez-moi.txt", "");
+    const QString depart = s.chemin("Racine/.donnees/classe");
+    QStringList montres;
+    bool coherent = false, enVue = false;
+    std::optional<QString> r;
+    {
+        Gestes g({[&](QWidget* d) {
+            auto* arbre = d->findChild<QTreeView*>();
+            ASSERT_TRUE(arbre);
+            enVue = QTest::qWaitFor([&] {
+                return cheminDansArbre(arbre->currentIndex()) == depart
+                       && arbre->viewport()->rect().contains(arbre->visualRect(arbre->currentIndex()));
+            }, 60000);
+            coherent = true;
+            for (QModelIndex i = arbre->currentIndex(); i.isValid(); i = i.parent())
+                coherent = coherent && arbre->model()->index(i.row(), 0, i.parent()) == i;
+            montres = nomsMontres(arbre->model(), arbre->currentIndex().parent().parent());
+            cliquerSur(d, "Annuler");
+        }});
+        r = choisirDossier(nullptr, depart);
+    }
+    EXPECT_EQ(r, std::nullopt);
+    EXPECT_TRUE(enVue);
+    EXPECT_TRUE(coherent);
+    EXPECT_EQ(montres, QStringList({"a", "b", "c", ".donnees"}));
+}
+
 // Folders from archives made on Windows (Windows-1252 names) and on Macs (decomposed names):
 // the picker shows them as they read and starts on one; a folder typed under one of them is
 // made inside it, never as a second spelling beside it.
