@@ -17,6 +17,7 @@
 #include "FichierExos.h"
 #include "FichierReussites.h"
 #include "Fichiers.h"
+#include "Verrou.h"
 #include "Reussites.h"
 #include "Texte.h"
 #include "Unit1.h"

@@ -11,6 +11,7 @@
 #include "Profil.h"
 #include "Reussites.h"
 #include "Texte.h"
+#include "Verrou.h"
 
 QString FichierReussites()
 {

@@ -9,6 +9,7 @@
 #include "Etat.h"
 #include "Fichiers.h"
 #include "Texte.h"
+#include "Verrou.h"
 
 QString DossierItemsPersos(const QString& racine)
 {

@@ -9,6 +9,7 @@
 #include "Fichiers.h"
 #include "ItemsPersos.h"
 #include "Texte.h"
+#include "Verrou.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "Fichiers.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QRandomGenerator>
@@ -14,16 +13,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <mutex>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "Chemins.h"
+#include "Descripteur.h"
 
 namespace {
 
 PanneEcriture panne_ = nullptr;
-int delaiVerrou_ = 10000;
 
 // The lines this process left open (a text appended without a line end): each file and where
 // that text ended. One file or two at a time.
@@ -71,12 +69,6 @@ bool ecrireContenu(int fd, const QByteArray& octets)
            && ecrireTout(fd, octets.constData() + moitie, octets.size() - moitie);
 }
 
-int fermer(int fd)
-{
-    // After close, EINTR leaves the descriptor closed on Linux: never retried.
-    return ::close(fd);
-}
-
 QByteArray dossierDe(const QByteArray& chemin)
 {
     const qsizetype barre = chemin.lastIndexOf('/');
@@ -89,12 +81,10 @@ QByteArray dossierDe(const QByteArray& chemin)
 
 void synchroniserDossier(const QByteArray& dossier)
 {
-    const int fd = ::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
+    const Descripteur fd(::open(dossier.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Best effort: the rename is done, and some file systems cannot sync a folder.
-    ::fsync(fd);
-    fermer(fd);
+    if (fd.ouvert())
+        ::fsync(fd.fd());
 }
 
 // The file the write lands on: a link is followed to its target, which must exist.
@@ -154,6 +144,32 @@ void supprimerTemporairesPerimesDans(const QByteArray& dossier)
     ::closedir(d);
 }
 
+// When each folder was last looked at for stale temporary files in this run, in seconds.
+QHash<QByteArray, qint64> balayages_;
+qint64 horlogeTemporaires_ = -1;
+
+qint64 maintenant()
+{
+    if (horlogeTemporaires_ >= 0)
+        return horlogeTemporaires_;
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec;
+}
+
+// A temporary file left by a killed save goes stale ten minutes later: a folder looked at every
+// ten minutes keeps none for long, and a save costs no more in a folder of a thousand files.
+void balayerSiLeMoment(const QByteArray& dossier)
+{
+    constexpr qint64 intervalle = 600;
+    const qint64 t = maintenant();
+    const auto b = balayages_.constFind(dossier);
+    if (b != balayages_.constEnd() && t - *b < intervalle)
+        return;
+    balayages_.insert(dossier, t);
+    supprimerTemporairesPerimesDans(dossier);
+}
+
 } // namespace
 
 void injecterPanneEcriture(PanneEcriture p)
@@ -187,38 +203,30 @@ bool lireFichierRegulier(const QString& chemin, QByteArray& octets)
     if (nom.isEmpty() || genreFichierDans(AT_FDCWD, nom) != GenreFichier::Regulier)
         return false;
     // O_NONBLOCK: should a FIFO take the file's place after the check, open does not wait.
-    const int fd = ::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
+    const Descripteur fd(::open(nom.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat s;
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode) || s.st_size > tailleMaximaleLecture) {
-        fermer(fd);
+    if (!fd.ouvert() || ::fstat(fd.fd(), &s) != 0 || !S_ISREG(s.st_mode) || s.st_size > tailleMaximaleLecture)
         return false;
-    }
     QByteArray r;
     qsizetype lus = 0;
     r.resize(qMax<qsizetype>(static_cast<qsizetype>(s.st_size) + 1, 4096));
     for (;;) {
         if (lus == r.size()) {
             // Grown past the limit while it was read.
-            if (lus > tailleMaximaleLecture) {
-                fermer(fd);
+            if (lus > tailleMaximaleLecture)
                 return false;
-            }
             r.resize(qMin<qsizetype>(r.size() * 2, tailleMaximaleLecture + 1));
         }
-        const ssize_t k = ::read(fd, r.data() + lus, static_cast<size_t>(r.size() - lus));
+        const ssize_t k = ::read(fd.fd(), r.data() + lus, static_cast<size_t>(r.size() - lus));
         if (k < 0) {
             if (errno == EINTR)
                 continue;
-            fermer(fd);
             return false;
         }
         if (k == 0)
             break;
         lus += k;
     }
-    fermer(fd);
     r.truncate(lus);
     octets = std::move(r);
     return true;
@@ -235,44 +243,46 @@ bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets)
     const QByteArray dossier = dossierDe(cible);
 
     QByteArray temporaire;
-    int fd = -1;
+    Descripteur fd;
     if (!panne(EtapeEcriture::Creation)) {
-        for (int essai = 0; essai < 100 && fd < 0; ++essai) {
+        for (int essai = 0; essai < 100 && !fd.ouvert(); ++essai) {
             // Short, hidden and ending in ".tmp": never taken for a data file, never too long.
             temporaire = dossier + "/.~" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-            fd = ::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd < 0 && errno != EEXIST)
+            fd = Descripteur(::open(temporaire.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+            if (!fd.ouvert() && errno != EEXIST)
                 break;
         }
     }
-    if (fd < 0)
+    if (!fd.ouvert())
         return false;
-    auto echouer = [&](bool ouvert) {
-        if (ouvert)
-            fermer(fd);
+    auto echouer = [&] {
+        fd.fermer();
         ::unlink(temporaire.constData());
         return false;
     };
     if (existe)
-        ::fchmod(fd, ancien.st_mode & 07777); // keeps the file's permissions; best effort
-    if (!ecrireContenu(fd, octets))
-        return echouer(true);
-    if (panne(EtapeEcriture::Synchronisation) || ::fsync(fd) != 0)
-        return echouer(true);
-    if (panne(EtapeEcriture::Fermeture)) // the descriptor must still be closed
-        return echouer(true);
-    if (fermer(fd) != 0)
-        return echouer(false);
+        ::fchmod(fd.fd(), ancien.st_mode & 07777); // keeps the file's permissions; best effort
+    if (!ecrireContenu(fd.fd(), octets))
+        return echouer();
+    if (panne(EtapeEcriture::Synchronisation) || ::fsync(fd.fd()) != 0)
+        return echouer();
+    if (panne(EtapeEcriture::Fermeture) || fd.fermer() != 0)
+        return echouer();
     if (panne(EtapeEcriture::Renommage) || ::rename(temporaire.constData(), cible.constData()) != 0)
-        return echouer(false);
+        return echouer();
     synchroniserDossier(dossier);
-    supprimerTemporairesPerimesDans(dossier);
+    balayerSiLeMoment(dossier);
     return true;
 }
 
 void supprimerTemporairesPerimes(const QString& dossier)
 {
     supprimerTemporairesPerimesDans(cheminSysteme(dossier));
+}
+
+void fixerHorlogeTemporaires(qint64 secondes)
+{
+    horlogeTemporaires_ = secondes;
 }
 
 namespace {
@@ -329,19 +339,15 @@ ResultatAjout ajouterAuFichier(const QString& chemin, const QByteArray& octets)
     }
     const QByteArray nom = cheminSysteme(chemin);
     // Read access only to see how the file ends; a file that can only be written is appended to.
-    int fd = ::open(nom.constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    const bool lisible = fd >= 0;
+    Descripteur fd(::open(nom.constData(), O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC));
+    const bool lisible = fd.ouvert();
     if (!lisible)
-        fd = ::open(nom.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return ResultatAjout::Echec;
+        fd = Descripteur(::open(nom.constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC));
     struct stat s;
-    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
-        fermer(fd);
+    if (!fd.ouvert() || ::fstat(fd.fd(), &s) != 0 || !S_ISREG(s.st_mode))
         return ResultatAjout::Echec;
-    }
     if (octets.isEmpty())
-        return fermer(fd) == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
+        return fd.fermer() == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
     QByteArray texte = octets;
     bool continuee = false;
     for (qsizetype i = 0; i < lignesOuvertes_.size(); ++i) {
@@ -353,22 +359,19 @@ ResultatAjout ajouterAuFichier(const QString& chemin, const QByteArray& octets)
         }
     }
     char dernier = '\n';
-    if (lisible && s.st_size > 0 && !continuee && ::pread(fd, &dernier, 1, s.st_size - 1) == 1 && dernier != '\n')
+    if (lisible && s.st_size > 0 && !continuee && ::pread(fd.fd(), &dernier, 1, s.st_size - 1) == 1 && dernier != '\n')
         texte.prepend("\r\n");
-    const qsizetype ecrits = ecrireAjout(fd, texte);
+    const qsizetype ecrits = ecrireAjout(fd.fd(), texte);
     if (ecrits < texte.size()) {
         if (ecrits > 0)
-            terminerLigneDechiree(fd, ecrits);
-        fermer(fd);
+            terminerLigneDechiree(fd.fd(), ecrits);
         return ResultatAjout::Echec;
     }
     if (!texte.endsWith('\n'))
-        lignesOuvertes_.append({s.st_dev, s.st_ino, ::lseek(fd, 0, SEEK_CUR)});
-    if (panne(EtapeEcriture::Fermeture)) {
-        fermer(fd);
+        lignesOuvertes_.append({s.st_dev, s.st_ino, ::lseek(fd.fd(), 0, SEEK_CUR)});
+    if (panne(EtapeEcriture::Fermeture)) // the descriptor is closed all the same
         return ResultatAjout::Echec;
-    }
-    return fermer(fd) == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
+    return fd.fermer() == 0 ? ResultatAjout::Fait : ResultatAjout::Echec;
 }
 
 namespace {
@@ -406,334 +409,13 @@ bool supprimerEntree(const QString& chemin)
 
 namespace {
 
-void dormirMillisecondes(int ms)
-{
-    timespec t{ms / 1000, (ms % 1000) * 1000000L};
-    while (::nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
-}
-
 long longueurMaximaleNom(const QByteArray& dossier)
 {
     const long maximum = ::pathconf(dossier.constData(), _PC_NAME_MAX);
     return maximum > 0 ? maximum : NAME_MAX;
 }
 
-// The names of a file's lock, in the order every instance tries them: the usual hidden one
-// beside the file, then the others for when something that is no lock stands there. Made of the
-// file's own bytes, so that every instance finds the same; a name too long for the folder is
-// replaced by its hash.
-QList<QByteArray> nomsVerrou(const QString& chemin)
-{
-    constexpr int nombre = 8;
-    const QByteArray c = cheminSysteme(chemin);
-    const QByteArray dossier = dossierDe(c);
-    const QByteArray fichier = c.mid(c.lastIndexOf('/') + 1);
-    const long maximum = longueurMaximaleNom(dossier);
-    QList<QByteArray> noms;
-    for (int rang = 0; rang < nombre; ++rang) {
-        const QByteArray fin = (rang == 0 ? QByteArray() : '.' + QByteArray::number(rang)) + ".lck";
-        QByteArray nom = ".~" + fichier + fin;
-        if (nom.size() > maximum)
-            nom = ".~" + QByteArray::number(qHash(fichier), 36) + fin;
-        noms.append(dossier + '/' + nom);
-    }
-    return noms;
-}
-
-bool memeFichier(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// Whether the name still bears the open file.
-bool porteEncore(int fd, const QByteArray& nom)
-{
-    struct stat a, b;
-    return ::fstat(fd, &a) == 0 && ::lstat(nom.constData(), &b) == 0 && memeFichier(a, b);
-}
-
 } // namespace
-
-void fixerDelaiVerrou(int millisecondes)
-{
-    delaiVerrou_ = millisecondes;
-}
-
-namespace {
-
-// What stands at a lock's name, for this instance.
-enum class Genre {
-    Absent,      // nothing (looked at without making it)
-    Dechet,      // a folder, a link, a FIFO, a file this instance cannot open: never a lock here
-    Fichier,     // a lock file, open
-    SansVerrous, // the folder takes no new file: no lock file can be made there
-    Plein,       // the disk is full
-    Incertain,   // an error that tells nothing; looked at again
-};
-
-struct Examen {
-    Genre genre = Genre::Incertain;
-    int fd = -1;
-    bool lectureSeule = false;
-    bool cree = false;
-};
-
-// Looks at a lock's name without following it; an absent one is made a lock file (open to every
-// user, since machines of a share may work as different users) when asked.
-Examen examiner(const QByteArray& nom, bool creer)
-{
-    for (int essai = 0; essai < 4; ++essai) {
-        if (creer) {
-            const int fd = ::open(nom.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                ::fchmod(fd, 0666); // the umask aside; best effort
-                return {Genre::Fichier, fd, false, true};
-            }
-            const int e = errno;
-            if (e == EINTR)
-                continue;
-            // Nothing can be written where no file can be made: the save finds that out itself.
-            if (e == EACCES || e == EPERM || e == EROFS || e == ENOENT || e == ENOTDIR || e == ENAMETOOLONG)
-                return {Genre::SansVerrous};
-            // A full disk may take a lock file again a moment later, once another instance's is gone:
-            // no save goes on unlocked for it.
-            if (e == ENOSPC || e == EDQUOT)
-                return {Genre::Plein};
-            if (e != EEXIST)
-                return {Genre::Incertain};
-        }
-        struct stat vu;
-        if (::lstat(nom.constData(), &vu) != 0) {
-            if (errno != ENOENT)
-                return {Genre::Incertain};
-            if (!creer)
-                return {Genre::Absent};
-            continue; // let go meanwhile
-        }
-        if (!S_ISREG(vu.st_mode))
-            return {Genre::Dechet};
-        // O_NONBLOCK: should a FIFO take the file's place now, open does not wait.
-        const int drapeaux = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-        bool lectureSeule = false;
-        int fd = ::open(nom.constData(), O_RDWR | drapeaux);
-        if (fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS || errno == ETXTBSY)) {
-            lectureSeule = true;
-            fd = ::open(nom.constData(), O_RDONLY | drapeaux);
-        }
-        if (fd < 0) {
-            const int e = errno;
-            if (e == EINTR || e == ENOENT)
-                continue;
-            // Another user's file; or a link, a folder, a socket there now.
-            if (e == EACCES || e == EPERM || e == ELOOP || e == EISDIR || e == ENXIO)
-                return {Genre::Dechet};
-            return {Genre::Incertain};
-        }
-        struct stat ouvert;
-        const bool lu = ::fstat(fd, &ouvert) == 0;
-        if (!lu || !S_ISREG(ouvert.st_mode) || !memeFichier(ouvert, vu)) {
-            fermer(fd);
-            if (!lu)
-                return {Genre::Incertain};
-            if (!S_ISREG(ouvert.st_mode))
-                return {Genre::Dechet};
-            continue; // replaced meanwhile
-        }
-        // An instance sees another's lock only where it can open it: one left with a narrower mode
-        // is opened to all before it is locked. Best effort.
-        if ((ouvert.st_mode & 0666) != 0666)
-            ::fchmod(fd, 0666);
-        return {Genre::Fichier, fd, lectureSeule, false};
-    }
-    return {Genre::Incertain};
-}
-
-enum class Prise { Tenu, Occupe, Inutilisable, SansVerrous, Incertain };
-
-Prise verrouiller(const Examen& x)
-{
-    for (;;) {
-        if (::flock(x.fd, LOCK_EX | LOCK_NB) == 0)
-            return Prise::Tenu;
-        const int e = errno;
-        if (e == EINTR)
-            continue;
-        if (e == EWOULDBLOCK)
-            return Prise::Occupe;
-        if (e == ENOLCK || e == EOPNOTSUPP || e == ENOSYS || e == EINVAL)
-            return Prise::SansVerrous;
-        // Where an exclusive lock needs a file open for writing (NFS), one that only reading opens
-        // is no lock for this instance.
-        if (e == EBADF && x.lectureSeule)
-            return Prise::Inutilisable;
-        return Prise::Incertain; // a lock file gone under a share's feet (ESTALE)...
-    }
-}
-
-// Lets go of the lock files held, the last taken first, each removed while still held when its
-// name still bears it: whoever waits on it sees that it is gone and starts again.
-void lacher(QList<QByteArray>& noms, QList<int>& fds)
-{
-    for (qsizetype i = fds.size() - 1; i >= 0; --i) {
-        if (porteEncore(fds[i], noms[i]))
-            ::unlink(noms[i].constData());
-        fermer(fds[i]);
-    }
-    noms.clear();
-    fds.clear();
-}
-
-// What stands at a name of the lock and is no lock is taken away where the folder allows: a link
-// as a link, a FIFO, an empty folder, a file this instance cannot open; a folder that holds
-// something stays. Only a holder does this, and an instance whose lock file it could hit by a race
-// has not finished taking the lock (it backs off from ours, or waits on it) and will see its file
-// gone.
-void effacerDechet(const QByteArray& nom)
-{
-    struct stat vu;
-    if (::lstat(nom.constData(), &vu) != 0)
-        return;
-    if (S_ISDIR(vu.st_mode)) {
-        ::rmdir(nom.constData());
-        return;
-    }
-    if (S_ISREG(vu.st_mode)) {
-        const Examen x = examiner(nom, false);
-        if (x.fd >= 0)
-            fermer(x.fd);
-        if (x.genre != Genre::Dechet)
-            return;
-    }
-    ::unlink(nom.constData());
-}
-
-enum class Tentative { Pris, SansVerrous, Refuse, Encore };
-
-// One try at the lock. The first name that bears a lock file, or where one can be made, is
-// locked. Then every name below it must still bear no lock file (else that one comes first: this
-// one backs off), and every lock file above it is locked too (one that an instance took before
-// ours was there is waited for): of two instances at two names, the lower one looks above after
-// locking and the higher one looks below after locking, so one of them always sees the other.
-// Lock files are taken from the lowest and a holder never waits on a lower one: no deadlock.
-Tentative prendre(const QList<QByteArray>& noms, const QDeadlineTimer& fin, QList<QByteArray>& tenus, QList<int>& fds)
-{
-    qsizetype k = 0;
-    Examen x;
-    for (;; ++k) {
-        if (k == noms.size())
-            return Tentative::Encore; // nothing but junk: maybe not for long
-        x = examiner(noms[k], true);
-        if (x.genre == Genre::Dechet)
-            continue;
-        if (x.genre == Genre::SansVerrous)
-            return Tentative::SansVerrous;
-        if (x.genre == Genre::Plein)
-            return Tentative::Refuse;
-        if (x.genre != Genre::Fichier)
-            return Tentative::Encore;
-        const Prise p = verrouiller(x);
-        if (p == Prise::Tenu)
-            break;
-        if (p == Prise::SansVerrous && x.cree && porteEncore(x.fd, noms[k]))
-            ::unlink(noms[k].constData()); // no instance can hold a lock there
-        fermer(x.fd);
-        if (p == Prise::Inutilisable)
-            continue;
-        return p == Prise::SansVerrous ? Tentative::SansVerrous : Tentative::Encore;
-    }
-    tenus = {noms[k]};
-    fds = {x.fd};
-    auto abandonner = [&] {
-        lacher(tenus, fds);
-        return Tentative::Encore;
-    };
-    // The holder waited for removes its lock file as it lets go: the lock must be on the file
-    // that bears the name now, or it excludes nobody.
-    if (!porteEncore(x.fd, noms[k]))
-        return abandonner();
-    QList<qsizetype> dechets;
-    for (qsizetype j = 0; j < k; ++j) {
-        const Examen y = examiner(noms[j], false);
-        if (y.genre == Genre::Fichier) {
-            const bool inutilisable = y.lectureSeule && verrouiller(y) == Prise::Inutilisable;
-            fermer(y.fd);
-            if (!inutilisable)
-                return abandonner();
-        } else if (y.genre != Genre::Absent && y.genre != Genre::Dechet) {
-            return abandonner();
-        }
-        if (y.genre != Genre::Absent)
-            dechets.append(j);
-    }
-    for (qsizetype m = k + 1; m < noms.size(); ++m) {
-        const Examen y = examiner(noms[m], false);
-        if (y.genre == Genre::Absent)
-            continue;
-        if (y.genre == Genre::Dechet) {
-            dechets.append(m);
-            continue;
-        }
-        if (y.genre != Genre::Fichier)
-            return abandonner();
-        Prise p;
-        for (int attente = 1; (p = verrouiller(y)) == Prise::Occupe; attente = qMin(attente * 2, 4)) {
-            if (!porteEncore(y.fd, noms[m]))
-                break; // let go and removed by its holder
-            if (fin.hasExpired()) {
-                fermer(y.fd);
-                return abandonner();
-            }
-            dormirMillisecondes(attente);
-        }
-        if (p == Prise::Tenu && porteEncore(y.fd, noms[m])) {
-            tenus.append(noms[m]);
-            fds.append(y.fd);
-            continue;
-        }
-        fermer(y.fd);
-        if (p == Prise::Inutilisable)
-            dechets.append(m);
-        else if (p != Prise::Tenu && p != Prise::Occupe)
-            return abandonner();
-        // Gone meanwhile: whoever makes a lock file there now backs off from ours.
-    }
-    // Taken away meanwhile by a holder that could not open it: not held.
-    if (!porteEncore(fds.first(), noms[k]))
-        return abandonner();
-    for (const qsizetype j : std::as_const(dechets))
-        effacerDechet(noms[j]);
-    return Tentative::Pris;
-}
-
-} // namespace
-
-VerrouFichier::VerrouFichier(const QString& chemin)
-{
-    const QList<QByteArray> noms = nomsVerrou(chemin);
-    const QDeadlineTimer fin(delaiVerrou_);
-    // A save holds the lock for milliseconds: tried again soon, so that the waiter comes next.
-    for (int attente = 1;; attente = qMin(attente * 2, 4)) {
-        switch (prendre(noms, fin, noms_, fds_)) {
-        case Tentative::Pris:
-        case Tentative::SansVerrous: // worked on as before there were locks
-            pris_ = true;
-            return;
-        case Tentative::Refuse:
-            return;
-        case Tentative::Encore:
-            break;
-        }
-        if (fin.hasExpired())
-            return;
-        dormirMillisecondes(attente);
-    }
-}
-
-VerrouFichier::~VerrouFichier()
-{
-    lacher(noms_, fds_);
-}
 
 bool creerFichiersVides(const QStringList& chemins, QString& echec)
 {

@@ -33,7 +33,9 @@ bool lireFichierRegulier(const QString& chemin, QByteArray& octets);
 // every write checked, flushed to disk, closed, renamed over the target, the folder synced. On
 // any failure the temporary file is removed, the target is untouched and false is returned.
 // Never writes in place: a folder where no file can be created fails that way. Once done, the
-// stale temporary files of that folder are removed (supprimerTemporairesPerimes).
+// stale temporary files of that folder are removed (supprimerTemporairesPerimes): at the first
+// save in that folder in this run, then at most once every ten minutes, so that a save costs no
+// more in a folder of a thousand files (on a share, each entry looked at costs the network).
 bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets);
 
 // Removes the temporary files of the checked write (".~" + letters and digits + ".tmp") that a
@@ -41,6 +43,9 @@ bool ecrireFichierEntier(const QString& chemin, const QByteArray& octets);
 // change, so that one another instance is writing now is never touched. The folder's time is
 // the file server's, as the temporary files' are: a wrong clock on this machine changes nothing.
 void supprimerTemporairesPerimes(const QString& dossier);
+// Tests only: the time in seconds by which saves tell whether their folder was looked at for
+// stale temporary files within ten minutes; a negative value for the machine's monotonic clock.
+void fixerHorlogeTemporaires(qint64 secondes);
 
 enum class ResultatAjout { Fait, Absent, Echec };
 // Appends to an existing regular file; Absent (nothing done) when there is none. A line torn by
@@ -60,41 +65,6 @@ bool supprimerFichier(const QString& chemin);
 // twin that was read, the others left as they are); true when it is gone, also when there was
 // none.
 bool supprimerEntree(const QString& chemin);
-
-// An exclusive lock that every instance rewriting the file takes, on this machine or another one
-// through a network share: a hidden lock file beside the file, locked with flock, so that the
-// kernel (or the file server) lets it go when its holder dies: a crash never leaves it held. Its
-// holder removes it as it lets go. While another instance holds it, it is waited for, up to a
-// delay; it is not taken then.
-// Whatever stands at its name, every instance agrees on one lock, so that no save is ever made
-// unlocked beside another. A name is used when it is absent (made then) or is a regular file this
-// instance can open, never through a link; anything else there (a folder, a link, a FIFO, another
-// user's closed file) sends every instance on to the next of a fixed chain, ".~<file>.lck" then
-// ".~<file>.1.lck" to ".~<file>.7.lck". The instance that locked a name backs off when a lower
-// one has become a lock file, and locks every lock file above its own too, so that of two
-// instances at two names one always sees the other. Nothing is ever moved: once the lock is wholly
-// its own, a holder takes away what is no lock at the chain's names where the folder allows (a
-// link as a link, a folder only when empty). With no usable name for the whole delay, or a full
-// disk, the lock is not taken; the work goes on without one only where no lock file can be made
-// at all (a folder that takes no new file) and on a file system without locks.
-class VerrouFichier {
-public:
-    explicit VerrouFichier(const QString& chemin);
-    ~VerrouFichier();
-    VerrouFichier(const VerrouFichier&) = delete;
-    VerrouFichier& operator=(const VerrouFichier&) = delete;
-    // The work may go on: the lock is held, or there is none to be had here. False when another
-    // instance held it for the whole delay, when no name of it could be used, or the disk is full.
-    bool pris() const { return pris_; }
-
-private:
-    // The lock files held, by name: this lock's own first, then those found above it.
-    QList<QByteArray> noms_;
-    QList<int> fds_;
-    bool pris_ = false;
-};
-// Tests only: how long a lock that another instance holds is waited for (10 s by default).
-void fixerDelaiVerrou(int millisecondes);
 
 // Creates each missing file empty, in order. On a failure the files created by this call are
 // removed again, echec names the file that could not be created and false is returned.

@@ -27,6 +27,7 @@
 #include "ReglesBilans.h"
 #include "Texte.h"
 #include "Validation.h"
+#include "Verrou.h"
 #include "VisionneuseTexte.h"
 
 TfBilans* fBilans = nullptr;

@@ -24,6 +24,7 @@
 #include "Reussites.h"
 #include "Seance.h"
 #include "Texte.h"
+#include "Verrou.h"
 
 namespace {
 

@@ -28,6 +28,7 @@
 #include "Texte.h"
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Verrou.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -23,6 +23,7 @@
 #include "Chemins.h"
 #include "Enfant.h"
 #include "Fichiers.h"
+#include "Verrou.h"
 
 namespace {
 
@@ -378,6 +379,39 @@ TEST(Fichiers, TemporairesPerimesSupprimes)
         ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(d.chemin(nom)).constData(), vieux, 0), 0);
     EXPECT_TRUE(ecrireFichierEntier(d.chemin("r.txt"), "x"));
     EXPECT_EQ(d.entrees(), QStringList({".~3k9x.lck", ".~K9.tmp", ".~a1b2.tmp", ".~dossier.tmp", "notes.tmp", "r.txt"}));
+}
+
+TEST(Fichiers, TemporairesPerimesCherchesAuPlusToutesLesDixMinutes)
+{
+    // A save looks for stale temporary files at its first save in a folder, then only once ten
+    // minutes have passed, each folder on its own; a pupil's deletion looks at once.
+    struct HorlogeNormale {
+        ~HorlogeNormale() { fixerHorlogeTemporaires(-1); }
+    } horlogeNormale;
+    Dossier d, autre;
+    const timespec vieux[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+    auto laisserPerime = [&](const Dossier& dans) {
+        dans.ecrire(".~3k9x.tmp", "x");
+        ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(dans.chemin(".~3k9x.tmp")).constData(), vieux, 0), 0);
+    };
+    fixerHorlogeTemporaires(1000);
+    ASSERT_TRUE(ecrireFichierEntier(d.chemin("r.txt"), "1"));
+    laisserPerime(d);
+    ASSERT_TRUE(ecrireFichierEntier(d.chemin("r.txt"), "2"));
+    fixerHorlogeTemporaires(1599);
+    ASSERT_TRUE(ecrireFichierEntier(d.chemin("r.txt"), "3"));
+    EXPECT_EQ(d.entrees(), QStringList({".~3k9x.tmp", "r.txt"}));
+    // Another folder has its own first save.
+    laisserPerime(autre);
+    ASSERT_TRUE(ecrireFichierEntier(autre.chemin("r.txt"), "1"));
+    EXPECT_EQ(autre.entrees(), QStringList({"r.txt"}));
+    fixerHorlogeTemporaires(1600);
+    ASSERT_TRUE(ecrireFichierEntier(d.chemin("r.txt"), "4"));
+    EXPECT_EQ(d.entrees(), QStringList({"r.txt"}));
+    laisserPerime(d);
+    supprimerTemporairesPerimes(d.chemin(""));
+    EXPECT_EQ(d.entrees(), QStringList({"r.txt"}));
+    EXPECT_EQ(d.lire("r.txt"), QByteArray("4"));
 }
 
 TEST(Fichiers, Suppression)
