@@ -624,8 +624,9 @@ TEST(Reussites, DossierIllisibleOuDisparuEtEleveSupprime)
     ChargerReussites();
     const QByteArray ce2 = QFile::encodeName(s.chemin("CE2"));
     ASSERT_EQ(chmod(QFile::encodeName(s.programme).constData(), 0755), 0);
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         ASSERT_EQ(chown(ce2.constData(), 65534, 65534), 0);
+    }
     ASSERT_EQ(chmod(ce2.constData(), 0), 0);
     const int code = commeUnUtilisateur([&] {
         const qsizetype avant = s.p.journalDe("boite").size();
