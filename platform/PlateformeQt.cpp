@@ -23,10 +23,21 @@
 #include <QWindow>
 
 #include <cerrno>
+#include <cstdio>
 #include <csignal>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#if defined(__SANITIZE_ADDRESS__)
+#define AVEC_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define AVEC_LSAN 1
+#endif
+#endif
+#ifdef AVEC_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -73,6 +84,15 @@ void parlerFrancais(QApplication& application)
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         application.installTranslator(&traduction);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+void terminerProcessus(int code)
+{
+    std::fflush(nullptr);
+#ifdef AVEC_LSAN
+    __lsan_do_leak_check();
+#endif
+    ::_exit(code);
 }
 
 namespace {

@@ -16,6 +16,11 @@ class LecteurSons;
 void preparerBureau();
 // Once it is made: Qt's own texts in French, and the French locale.
 void parlerFrancais(QApplication& application);
+// Ends the process once main is done with all of its own (windows closed, files saved, the
+// application gone). The libraries' exit handlers are not run: there Qt 6.4's sound layer
+// disconnects from the sound server without taking its own lock, and libpulse aborts now and
+// then. Under LeakSanitizer, the leak check is made first.
+[[noreturn]] void terminerProcessus(int code);
 
 class PlateformeQt : public Plateforme {
 public:

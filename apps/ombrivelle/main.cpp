@@ -10,17 +10,22 @@
 
 int main(int argc, char** argv)
 {
-    preparerBureau();
-    QApplication app(argc, argv);
-    parlerFrancais(app);
+    int code;
+    {
+        preparerBureau();
+        QApplication app(argc, argv);
+        parlerFrancais(app);
 
-    PlateformeQt plateformeQt;
-    installerPlateforme(&plateformeQt);
-    definirProfil(profilOmbrivelle());
-    titreApplication() = profilOmbrivelle().nomProgramme;
-    app.setApplicationName(profilOmbrivelle().nomProgramme);
+        PlateformeQt plateformeQt;
+        installerPlateforme(&plateformeQt);
+        definirProfil(profilOmbrivelle());
+        titreApplication() = profilOmbrivelle().nomProgramme;
+        app.setApplicationName(profilOmbrivelle().nomProgramme);
 
-    FichesOmbrivelle fiches(app.arguments().mid(1));
-    plateformeQt.montrerPrincipale(*Form1);
-    return app.exec();
+        FichesOmbrivelle fiches(app.arguments().mid(1));
+        plateformeQt.montrerPrincipale(*Form1);
+        code = app.exec();
+    }
+    // Everything of the program's own is closed and saved by now.
+    terminerProcessus(code);
 }

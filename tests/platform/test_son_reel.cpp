@@ -444,13 +444,9 @@ int programmeRafales(const std::vector<std::string>& a)
         }
     }
     rafale(*p, hasard, 5);
+    // The player ends while the last sounds play.
     p.reset();
-    // The player has ended. At exit Qt 6.4's sound layer then disconnects from the server
-    // without holding its own lock, and libpulse aborts now and then when its thread is busy
-    // meanwhile with the server's news of the other programs' streams: a fault of Qt's teardown,
-    // not of the player, which this program leaves out.
-    std::fflush(nullptr);
-    _exit(0);
+    return 0;
 }
 
 const ProgrammeEnfant rafales("rafales", programmeRafales);
