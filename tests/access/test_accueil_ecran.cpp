@@ -732,13 +732,7 @@ TEST(Accueil, DeuxElevesQuiNeDifferentQueParLaCasse)
 {
     Seance s(false);
     petiteClasse(s);
-    const QList<std::pair<QString, QByteArray>> deTOM = {
-        {"TOM_Pwd.txt", octetsLignes({"basket"})},
-        {"TOM_OBV_Reussites.txt", octetsLignes({"un cheval, des ...|2"})},
-        {"TOM_OBV_Detail.txt", octetsLignes({"journal de TOM"})},
-        {"TOM_OBV_Exos.txt", octetsLignes({"liste de TOM"})}};
-    for (const auto& [nom, octets] : deTOM)
-        s.ecrireOctets("_Bilans/CM1/" + nom, octets);
+    const FichiersDeTOM deTOM(s, "_Bilans/CM1/", "_OBV_", "un cheval, des ...|2");
     s.creerFiches();
     lireReglages();
     accueil(s, [&](TForm2& f) {
@@ -755,8 +749,7 @@ TEST(Accueil, DeuxElevesQuiNeDifferentQueParLaCasse)
     CompterReussite(QStringLiteral("un journal, des ..."));
     EXPECT_EQ(EnregistrerReussites(), Enregistrement::Fait);
     EXPECT_EQ(s.lireOctets("_Bilans/CM1/Tom_OBV_Reussites.txt"), octetsLignes({"un journal, des ...|1"}));
-    for (const auto& [nom, octets] : deTOM)
-        EXPECT_EQ(s.lireOctets("_Bilans/CM1/" + nom), octets) << nom.toStdString();
+    deTOM.verifierIntacts();
 
     exerciceSuivant(s);
     accueil(s, [&](TForm2& f) {

@@ -432,13 +432,7 @@ TEST(AccueilCastiflore, DeuxElevesQuiNeDifferentQueParLaCasse)
 {
     SeanceCastiflore c;
     Seance& s = c.s;
-    const QList<std::pair<QString, QByteArray>> deTOM = {
-        {"TOM_Pwd.txt", octetsLignes({"basket"})},
-        {"TOM_CSF_Reussites.txt", octetsLignes({"le cochon|3"})},
-        {"TOM_CSF_Detail.txt", octetsLignes({"journal de TOM"})},
-        {"TOM_CSF_Exos.txt", octetsLignes({"liste de TOM"})}};
-    for (const auto& [nom, octets] : deTOM)
-        s.ecrireOctets(c.bilans("CM1/" + nom), octets);
+    const FichiersDeTOM deTOM(s, c.bilans("CM1/"), "_CSF_", "le cochon|3");
     const QByteArray reussites = s.lireOctets(c.bilans("CM1/Tom.txt"));
     ASSERT_FALSE(reussites.isEmpty());
 
@@ -456,8 +450,7 @@ TEST(AccueilCastiflore, DeuxElevesQuiNeDifferentQueParLaCasse)
     EXPECT_EQ(s.lireOctets(c.bilans("CM1/Tom_CSF_Reussites.txt")), reussites);
     EXPECT_EQ(s.lireOctets(c.bilans("CM1/Tom_CSF_Detail.txt")), QByteArray());
     EXPECT_EQ(s.lireOctets(c.bilans("CM1/Tom_CSF_Exos.txt")), QByteArray());
-    for (const auto& [nom, octets] : deTOM)
-        EXPECT_EQ(s.lireOctets(c.bilans("CM1/" + nom)), octets) << nom.toStdString();
+    deTOM.verifierIntacts();
     // "la vache" is retired from Tom's own successes; "le cochon", TOM's, is not.
     EXPECT_EQ(etat.TableReussites.fichierSource, s.chemin(c.bilans("CM1/Tom_CSF_Reussites.txt")));
     QStringList items;

@@ -322,13 +322,7 @@ TEST(BilansCastiflore, EnregistreurDeSons)
 TEST(BilansCastiflore, SuppressionDeTomSansLesFichiersDeTOM)
 {
     SeanceCastiflore sc;
-    const QList<std::pair<QString, QByteArray>> deTOM = {
-        {"TOM_Pwd.txt", octetsLignes({"basket"})},
-        {"TOM_CSF_Reussites.txt", octetsLignes({"le chat|2"})},
-        {"TOM_CSF_Detail.txt", octetsLignes({"journal de TOM"})},
-        {"TOM_CSF_Exos.txt", octetsLignes({"liste de TOM"})}};
-    for (const auto& [nom, octets] : deTOM)
-        sc.s.ecrireOctets("_Bilans/CM1/" + nom, octets);
+    const FichiersDeTOM deTOM(sc.s, "_Bilans/CM1/", "_CSF_", "le chat|2");
     sc.choix.groupe = "CM1";
     sc.choix.eleve = "Tom";
     sc.montrerBilans(1, [&](TfBilans& f) {
@@ -337,7 +331,6 @@ TEST(BilansCastiflore, SuppressionDeTomSansLesFichiersDeTOM)
         cliquer(f.bSupprimer);
         EXPECT_EQ(textes(f.cChoixEleve), QStringList({"Léa", "TOM"}));
     }, [&] { sc.s.p.boite(ReponseBoite::Oui, "Voulez-vous vraiment supprimer l'élève Tom de ce groupe ?"); });
-    for (const auto& [nom, octets] : deTOM)
-        EXPECT_EQ(sc.s.lireOctets("_Bilans/CM1/" + nom), octets) << nom.toStdString();
+    deTOM.verifierIntacts();
     EXPECT_FALSE(sc.s.existe("_Bilans/CM1/Tom_Pwd.txt"));
 }

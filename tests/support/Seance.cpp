@@ -63,6 +63,25 @@ QByteArray octetsLignes(const QStringList& lignes)
     return r;
 }
 
+FichiersDeTOM::FichiersDeTOM(const Seance& s, const QString& dossierGroupe, const QString& infixe,
+                             const QString& reussite)
+    : s_(s)
+    , dossier_(dossierGroupe)
+    , fichiers_({{"TOM_Pwd.txt", octetsLignes({"basket"})},
+                 {"TOM" + infixe + "Reussites.txt", octetsLignes({reussite})},
+                 {"TOM" + infixe + "Detail.txt", octetsLignes({"journal de TOM"})},
+                 {"TOM" + infixe + "Exos.txt", octetsLignes({"liste de TOM"})}})
+{
+    for (const auto& [nom, octets] : fichiers_)
+        s_.ecrireOctets(dossier_ + nom, octets);
+}
+
+void FichiersDeTOM::verifierIntacts() const
+{
+    for (const auto& [nom, octets] : fichiers_)
+        EXPECT_EQ(s_.lireOctets(dossier_ + nom), octets) << nom.toStdString();
+}
+
 Seance::Seance(bool classeExemple, Programme quel) : programme_(quel)
 {
     programme = QDir(dossier_.path()).canonicalPath() + QStringLiteral("/");

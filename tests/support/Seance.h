@@ -58,6 +58,21 @@ private:
 // Windows-1252 bytes of lines, each ended by CR LF.
 QByteArray octetsLignes(const QStringList& lignes);
 
+// Files made outside the programs: a pupil "TOM" in a group folder ("_Bilans/CM1/"), beside the
+// sample's Tom, with his password "basket" and his three results files of an infix ("_OBV_" or
+// "_CSF_"): the successes hold the line given, the log "journal de TOM", the list "liste de TOM".
+// Written at once; each check that the files are still as written is an expectation of its own.
+class FichiersDeTOM {
+public:
+    FichiersDeTOM(const Seance& s, const QString& dossierGroupe, const QString& infixe, const QString& reussite);
+    void verifierIntacts() const;
+
+private:
+    const Seance& s_;
+    QString dossier_;
+    QList<std::pair<QString, QByteArray>> fichiers_;
+};
+
 // The user's gestures on controls.
 void cliquer(QAbstractButton* b);
 void choisir(QComboBox* c, const QString& texte);

@@ -486,13 +486,7 @@ TEST(BilansSuppression, DeuxElevesQuiNeDifferentQueParLaCasse)
 {
     Seance s(false);
     petiteClasse(s);
-    const QList<std::pair<QString, QByteArray>> deTOM = {
-        {"TOM_Pwd.txt", octetsLignes({"basket"})},
-        {"TOM_OBV_Reussites.txt", octetsLignes({"un cheval, des ...|2"})},
-        {"TOM_OBV_Detail.txt", octetsLignes({"journal de TOM"})},
-        {"TOM_OBV_Exos.txt", octetsLignes({"liste de TOM"})}};
-    for (const auto& [nom, octets] : deTOM)
-        s.ecrireOctets("_Bilans/CM1/" + nom, octets);
+    const FichiersDeTOM deTOM(s, "_Bilans/CM1/", "_OBV_", "un cheval, des ...|2");
     s.ecrireLignes("_Bilans/CM1/Inès_Pwd.txt", {"lune"});
     s.ecrireLignes("_Bilans/CM1/INÈS_OBV_Detail.txt", {"journal d'Inès"});
     ChoixFixe choix;
@@ -510,8 +504,7 @@ TEST(BilansSuppression, DeuxElevesQuiNeDifferentQueParLaCasse)
 
         cliquer(f.bSupprimer);
         EXPECT_EQ(textes(f.cChoixEleve), QStringList({"Inès", "Léa", "TOM"}));
-        for (const auto& [nom, octets] : deTOM)
-            EXPECT_EQ(s.lireOctets("_Bilans/CM1/" + nom), octets) << nom.toStdString();
+        deTOM.verifierIntacts();
         choisir(f.cChoixEleve, "TOM");
         EXPECT_EQ(onglets(f), QStringList({"liste de TOM", "journal de TOM", "un cheval, des ...|2", "basket"}));
 
