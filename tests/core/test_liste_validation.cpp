@@ -73,6 +73,21 @@ void rapporter(const char* quoi, const Ecarts& ecarts)
     EXPECT_EQ(ecarts.perdues, 0);
 }
 
+// Léa proposes "x|1" and Tom "t|1" in CM1, and CM1 is listed.
+struct LeaEtTom {
+    Seance s{false};
+    QString racine = s.chemin("_Exercices_OBV/");
+    SuiviValidation suivi;
+    LeaEtTom()
+    {
+        QDir().mkpath(s.chemin(perso + "CM1"));
+        s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"x|1"});
+        s.ecrireLignes(aValider + "CM1/Tom_AValider.txt", {"t|1"});
+        QStringList liste;
+        ajouterSectionGroupe(racine, "CM1", liste, suivi.listees);
+    }
+};
+
 // A deletion refused once, as by a file server that has gone read-only for a moment.
 struct SuppressionRefusee {
     SuppressionRefusee()
@@ -254,14 +269,10 @@ TEST(ListeValidation, UnEnregistrementRefaitApresUnEchecFaitCeQuUnSeulAuraitFait
     Ecarts ecarts;
     for (bool accepter : {false, true}) {
         SCOPED_TRACE(accepter ? "acceptés" : "gardés");
-        Seance s(false);
-        QDir().mkpath(s.chemin(perso + "CM1"));
-        s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"x|1"});
-        s.ecrireLignes(aValider + "CM1/Tom_AValider.txt", {"t|1"});
-        const QString racine = s.chemin("_Exercices_OBV/");
-        QStringList liste;
-        SuiviValidation suivi;
-        ajouterSectionGroupe(racine, "CM1", liste, suivi.listees);
+        const LeaEtTom lt;
+        const Seance& s = lt.s;
+        const QString& racine = lt.racine;
+        SuiviValidation suivi = lt.suivi;
 
         // The teacher changes Léa's line and types one for Tom.
         const auto operations = analyserListeValidation({g("CM1"), e("Léa"), "y|1", e("Tom"), longue}, racine, accepter);
@@ -320,14 +331,10 @@ TEST(ListeValidation, UnListageRetoucheApresUnEchec)
     Ecarts ecarts;
     for (bool accepter : {false, true}) {
         SCOPED_TRACE(accepter ? "acceptés" : "gardés");
-        Seance s(false);
-        QDir().mkpath(s.chemin(perso + "CM1"));
-        s.ecrireLignes(aValider + "CM1/Léa_AValider.txt", {"x|1"});
-        s.ecrireLignes(aValider + "CM1/Tom_AValider.txt", {"t|1"});
-        const QString racine = s.chemin("_Exercices_OBV/");
-        QStringList liste;
-        SuiviValidation suivi;
-        ajouterSectionGroupe(racine, "CM1", liste, suivi.listees);
+        const LeaEtTom lt;
+        const Seance& s = lt.s;
+        const QString& racine = lt.racine;
+        SuiviValidation suivi = lt.suivi;
         {
             LimiteEcriture limite;
             EXPECT_THROW(appliquerOperations(analyserListeValidation({g("CM1"), e("Léa"), "y|1", e("Tom"),
